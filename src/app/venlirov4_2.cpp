@@ -1,0 +1,84 @@
+#include "app/venlirov4_2.h"
+
+#include "current/affichecourant.h"
+#include "instruments/configurerleport.h"
+#include "instruments/terminal.h"
+#include "recorder/choixdescouleurs.h"
+#include "recorder/editpolaire.h"
+#include "recorder/f_aide.h"
+#include "recorder/lespolaires.h"
+#include "recorder/nom.h"
+#include "recorder/renam.h"
+#include "toolkit/dispatch.h"
+#include "toolkit/form.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace venlirov4_2 {
+
+void prepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Venliro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Venliro"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+    tk::installActivationTracker();
+}
+
+void creefenetres()
+{
+    tk::resetProgramEnded();
+    lespolaires::polairedubateau = new lespolaires::Tpolairedubateau();
+    tk::fireIsolated([] { lespolaires::polairedubateau->FormCreate(); });
+    configurerleport::confport = new configurerleport::Tconfport();
+    tk::fireIsolated([] { configurerleport::confport->FormCreate(); });
+    nom::nomboat = new nom::Tnomboat();
+    tk::fireIsolated([] { nom::nomboat->FormCreate(); });
+    editpolaire::editpol = new editpolaire::Teditpol();
+    f_aide::aide = new f_aide::Taide();
+    choixdescouleurs::lescoul = new choixdescouleurs::Tlescoul();
+    terminal::leterminal = new terminal::Tleterminal();
+    renam::renampol = new renam::Trenampol();
+    affichecourant::afcourant = new affichecourant::Tafcourant();
+}
+
+void detruitfenetres()
+{
+    delete affichecourant::afcourant;
+    affichecourant::afcourant = nullptr;
+    delete renam::renampol;
+    renam::renampol = nullptr;
+    delete terminal::leterminal;
+    terminal::leterminal = nullptr;
+    delete choixdescouleurs::lescoul;
+    choixdescouleurs::lescoul = nullptr;
+    delete f_aide::aide;
+    f_aide::aide = nullptr;
+    delete editpolaire::editpol;
+    editpolaire::editpol = nullptr;
+    delete nom::nomboat;
+    nom::nomboat = nullptr;
+    delete configurerleport::confport;
+    configurerleport::confport = nullptr;
+    delete lespolaires::polairedubateau;
+    lespolaires::polairedubateau = nullptr;
+}
+
+int run(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    prepareApplication();
+    creefenetres();
+    lespolaires::polairedubateau->showAsMainWindow();
+    const int rc = tk::programEnded() ? 0 : app.exec();
+    detruitfenetres();
+    return rc;
+}
+
+} // namespace venlirov4_2

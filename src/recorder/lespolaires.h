@@ -1,0 +1,186 @@
+#pragma once
+
+// The main window: the polar spreadsheet and graph, the recorder, the
+// polar choice and the program's life cycle.
+
+#include "comport/comport.h"
+#include "recorder/polarfile.h"
+#include "recorder/polartypes.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/grid.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace lespolaires {
+
+// Polar state.
+inline QString nomdubateau;     // the boat name
+inline QString polaireencours;  // the polar the file routines read and write
+inline QString polaireaffichee; // the polar shown in the caption
+inline QString textemode;       // mode text appended to the caption
+inline QString reppolaires;     // the polar folder, program folder + "polaires/"
+inline QString ficcouleur;      // path of the colour file
+inline Ttablepolaire tablepolaire;
+inline std::uint8_t nbactivations = 0;
+
+// Recording settings.
+inline std::uint8_t knew = 0, kpourcent = 0, seuilecart = 0, seuilecartvvent = 0, seuilecartdirvent = 0,
+                    dureemoyenne = 0, donnevent = 0;
+inline std::int32_t donnevitesse = 0;
+inline double rangesw = 0, rangeaw = 0;
+
+// Recorder state.
+inline QString typevent;
+inline double vitesseretenue = 0;
+inline double vitesseprecedente = 0;
+inline std::int32_t compteurinactif = 0;
+inline std::uint8_t nbvitesse = 0, nbvent = 0;
+inline std::array<double, 21> echantillonsvitesse{}; // slots 1..20
+inline std::array<Tvent, 21> echantillonsvent{};     // slots 1..20
+inline QString dernieretrame;                        // the watchdog's last sentence
+
+// Mouse adjustment.
+inline std::uint8_t ajustsouris = 0;
+inline std::int32_t lignechoisie = 0;
+
+class Tpolairedubateau : public tk::Form {
+    Q_OBJECT
+
+public:
+    Tpolairedubateau();
+
+    // Top band.
+    tk::Panel *Panel7 = nullptr;
+    tk::RadioGroup *RadioGroup2 = nullptr; // recording mode
+    tk::Panel *Panel9 = nullptr;
+    tk::Button *enronof = nullptr;  // recording switch
+    tk::Button *ecourant = nullptr; // "Edit the current"
+    tk::Label *Label25 = nullptr;   // "Port COM :"
+    tk::Label *Label23 = nullptr;   // port name
+    tk::Button *BitBtn3 = nullptr;  // "Conf"
+    tk::ListBox *ListBox1 = nullptr; // latest sentence
+    tk::Button *Button1 = nullptr;  // "+"
+    tk::Button *BitBtn1 = nullptr;  // "Help"
+
+    // Left column.
+    tk::Panel *Panel3 = nullptr;
+    tk::GroupBox *GroupBox1 = nullptr; // "Show graphics for "
+    tk::Label *Label2 = nullptr;
+    tk::Panel *Panel1 = nullptr;
+    std::array<tk::Shape *, 11> Shape{}; // Shape[1]..Shape[10], the curve swatches
+    tk::CheckListBox *CheckListBox1 = nullptr;
+    tk::CheckListBox *CheckListBox2 = nullptr;
+    tk::Button *BitBtn6 = nullptr; // "None"
+    tk::Button *BitBtn4 = nullptr; // "All"
+    tk::GroupBox *GroupBox2 = nullptr; // "Data used"
+    tk::Label *Label9 = nullptr, *Label12 = nullptr, *Label17 = nullptr, *Label14 = nullptr, *Label16 = nullptr,
+              *Label20 = nullptr, *anglemoyvent = nullptr, *vmoyvent = nullptr, *Label11 = nullptr,
+              *Label13 = nullptr, *Label18 = nullptr, *Label15 = nullptr, *Label19 = nullptr, *vmoy = nullptr,
+              *Label1 = nullptr, *vmoypourcent = nullptr;
+    tk::GroupBox *GroupBox7 = nullptr; // "Boat name :"
+    tk::Label *nboat = nullptr;
+    tk::GroupBox *GroupBox6 = nullptr; // "Filters"
+    tk::Label *ecartv = nullptr, *ecartvvent = nullptr, *ecartdirvent = nullptr, *pourcent = nullptr;
+    tk::GroupBox *GroupBox8 = nullptr; // "Ranges"
+    tk::Label *rangeswind = nullptr, *rangedwind = nullptr;
+    tk::GroupBox *GroupBox3 = nullptr; // "Modify this polar"
+    tk::Button *BitBtn5 = nullptr;     // "Edit and modify this polar"
+    tk::Memo *Memo1 = nullptr;
+    tk::GroupBox *GroupBox4 = nullptr; // "Load a polar"
+    tk::Label *Label5 = nullptr;
+    tk::ComboBox *ComboBox1 = nullptr; // the polar list
+    tk::Button *BitBtn2 = nullptr;     // "OK", hidden: the load
+    tk::Button *BitBtn8 = nullptr;     // "Edit a new polar"
+    QMenu *PopupMenu1 = nullptr;       // the polar list's menu
+    QAction *Rename1 = nullptr;
+    tk::GroupBox *GroupBox5 = nullptr;     // "Sea state"
+    tk::RadioGroup *RadioGroup1 = nullptr; // sea state
+    tk::Memo *Memo2 = nullptr;
+
+    // Graph frame and right column.
+    tk::Panel *Panel5 = nullptr; // invisible
+    tk::Panel *Panel2 = nullptr; // invisible: the graph frame
+    tk::Panel *Panel4 = nullptr;
+    tk::StringGrid *StringGrid1 = nullptr; // the polar spreadsheet
+    tk::Label *nompolaire = nullptr;
+    tk::Image *Image1 = nullptr; // the boat marker
+    tk::CheckBox *CheckBox1 = nullptr; // "Adjust polar graph points with mouse"
+
+    // Timers and the packet framer.
+    tk::Timer *Timer1 = nullptr; // the recorder, 1000 ms
+    tk::Timer *Timer2 = nullptr; // the data watchdog, 5000 ms
+    comport::ComDataPacket ComDataPacket1;
+
+    // Life cycle.
+    void FormCreate();
+    void FormActivate();
+    void FormCloseQuery(bool &canClose);
+    void FormClose();
+    void FormResize();
+
+    // The polar.
+    void tableau1vide();
+    void lire1();
+    void enregistrer1();
+    // The export of the chosen type and its copy.
+    void exporte();
+    // The spreadsheet's data cells as one column-major block, and back.
+    polarfile::Cells cellules() const;
+    void setCellules(const polarfile::Cells &cells);
+
+    // The graph.
+    void dessinegraphe();
+    void dessinelespolaires();
+
+    // Colours.
+    void lescouleursenr();
+    void appliquecouleurs();
+
+    // Looks of the port and recording state.
+    void lookferme();
+    void lookouvert();
+
+    // Handlers.
+    void RadioGroup2Click();
+    void RadioGroup1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void Label25Click();
+    void Button1Click();
+    void BitBtn1Click();
+    void BitBtn5Click();
+    void BitBtn8Click();
+    void ecourantClick();
+    void CheckBox1Click();
+    void CheckListBox1ClickCheck();
+    void CheckListBox2ClickCheck();
+    void Timer1Timer();
+    void Timer2Timer();
+    void ComDataPacket1Packet(const QString &str);
+
+private:
+    void createComponents();
+};
+
+inline Tpolairedubateau *polairedubateau = nullptr;
+
+// Unit routines.
+void cheminsconfig();
+void entetestableau1();
+void listepolaires();
+void creepolairesmer();
+void enregistrepolaireencours();
+void lirecouleurs();
+void enregistrecouleurs();
+void relevecouleurs();
+
+// The path of a polar's file; empty when the name cannot be a file name.
+QString cheminpolaire(const QString &nom);
+
+} // namespace lespolaires

@@ -1,0 +1,107 @@
+// The polar spreadsheet, the polar table and the polar file.
+
+#include "instruments/GPS.h"
+#include "recorder/lespolaires.h"
+#include "toolkit/files.h"
+
+namespace lespolaires {
+
+QString cheminpolaire(const QString &nom)
+{
+    // A typed name never reaches the file system as a path of its own.
+    if (!tk::files::isSafeFileName(nom))
+        return {};
+    return reppolaires + nom + QStringLiteral(".pl");
+}
+
+void entetestableau1()
+{
+    tk::StringGrid *g = polairedubateau->StringGrid1;
+    g->setCell(0, 0, QStringLiteral("A\\V"));
+    for (int c = 1; c <= polarfile::kColumns; ++c)
+        g->setCell(c, 0, polarfile::columnHeading(c));
+    for (int r = 1; r <= polarfile::kRows; ++r)
+        g->setCell(0, r, polarfile::rowHeading(r));
+}
+
+polarfile::Cells Tpolairedubateau::cellules() const
+{
+    polarfile::Cells cells;
+    for (int c = 1; c <= polarfile::kColumns; ++c)
+        for (int r = 1; r <= polarfile::kRows; ++r)
+            cells[static_cast<std::size_t>(polarfile::index(c, r))] = StringGrid1->cells(c, r);
+    return cells;
+}
+
+void Tpolairedubateau::setCellules(const polarfile::Cells &cells)
+{
+    for (int c = 1; c <= polarfile::kColumns; ++c)
+        for (int r = 1; r <= polarfile::kRows; ++r)
+            StringGrid1->setCell(c, r, cells[static_cast<std::size_t>(polarfile::index(c, r))]);
+}
+
+void Tpolairedubateau::tableau1vide()
+{
+    setCellules(polarfile::Cells{});
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 20; ++r)
+            tablepolaire(c, r) = Tcasepolaire{0, 4 * c};
+    dessinelespolaires();
+}
+
+void listepolaires()
+{
+    tk::ComboBox *list = polairedubateau->ComboBox1;
+    list->clearAll();
+    const QString ending = QStringLiteral(".pl");
+    for (QString name : tk::files::list(tk::files::programFolder() + QStringLiteral("polaires/"),
+                                        QStringLiteral("*.pl"))) {
+        if (name.endsWith(ending, Qt::CaseSensitive))
+            name.chop(ending.size());
+        list->addItem(name);
+    }
+}
+
+void creepolairesmer()
+{
+    if (!nomdubateau.isEmpty()) {
+        for (const QString &suffix :
+             {QStringLiteral(" roughest sea"), QStringLiteral(" rough sea"), QStringLiteral(" quiet sea"), QString()}) {
+            polaireencours = nomdubateau + suffix;
+            polairedubateau->tableau1vide();
+            // A boat's polar that is there already keeps its points.
+            const QString path = cheminpolaire(polaireencours);
+            if (!path.isEmpty() && tk::files::exists(path))
+                continue;
+            polairedubateau->enregistrer1();
+        }
+    }
+    listepolaires();
+}
+
+void Tpolairedubateau::lire1()
+{
+    const QString path = cheminpolaire(polaireencours);
+    if (!path.isEmpty()) {
+        if (const auto lines = tk::files::readTextLines(path))
+            setCellules(polarfile::fromLines(*lines));
+    }
+    for (int c = 1; c <= 10; ++c) {
+        for (int r = 1; r <= 20; ++r) {
+            const QString &text = StringGrid1->cells(c, r);
+            tablepolaire(c, r) = Tcasepolaire{text.isEmpty() ? 0.0 : GPS::texteenreel(text), 24 + 8 * (r - 1)};
+        }
+    }
+}
+
+void Tpolairedubateau::enregistrer1()
+{
+    if (polaireencours.isEmpty())
+        return;
+    const QString path = cheminpolaire(polaireencours);
+    if (!path.isEmpty())
+        tk::files::writeTextLines(path, polarfile::toLines(cellules()));
+    exporte();
+}
+
+} // namespace lespolaires

@@ -1,0 +1,441 @@
+#include "toolkit/controls.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace tk {
+
+Label::Label(QWidget *parent, const QString &caption) : Control<QLabel>(caption, parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        fire(onClick);
+}
+
+Panel::Panel(QWidget *parent) : Control<QFrame>(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+}
+
+GroupBox::GroupBox(QWidget *parent, const QString &caption) : Control<QGroupBox>(caption, parent)
+{
+}
+
+Button::Button(QWidget *parent, const QString &caption) : Control<QPushButton>(caption, parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+    QObject::connect(this, &QPushButton::clicked, this, [this] { fire(onClick); });
+}
+
+CheckBox::CheckBox(QWidget *parent, const QString &caption) : Control<QCheckBox>(caption, parent)
+{
+    QObject::connect(this, &QCheckBox::clicked, this, [this] { fire(onClick); });
+}
+
+void CheckBox::setChecked(bool on)
+{
+    if (on == isChecked())
+        return;
+    {
+        QSignalBlocker block(this);
+        QCheckBox::setChecked(on);
+    }
+    fire(onClick);
+}
+
+// ---------------------------------------------------------------------------
+
+RadioGroup::RadioGroup(QWidget *parent, const QString &caption) : Control<QGroupBox>(caption, parent)
+{
+}
+
+void RadioGroup::setItems(const QStringList &items)
+{
+    for (QRadioButton *b : buttons_)
+        delete b;
+    buttons_.clear();
+    index_ = -1;
+    for (int i = 0; i < items.size(); ++i) {
+        auto *b = new QRadioButton(items.at(i), this);
+        b->setAutoExclusive(false);
+        b->show();
+        QObject::connect(b, &QRadioButton::clicked, this, [this, i] {
+            if (i == index_) {
+                show(index_); // a click on the chosen item changes nothing
+                return;
+            }
+            show(i);
+            fire(onClick);
+        });
+        buttons_.push_back(b);
+    }
+    placeButtons();
+}
+
+QStringList RadioGroup::items() const
+{
+    QStringList out;
+    for (const QRadioButton *b : buttons_)
+        out << b->text();
+    return out;
+}
+
+void RadioGroup::setColumns(int columns)
+{
+    columns_ = std::max(1, columns);
+    placeButtons();
+}
+
+void RadioGroup::show(int index)
+{
+    index_ = index;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        QSignalBlocker block(buttons_[i]);
+        buttons_[i]->setChecked(static_cast<int>(i) == index);
+    }
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (index < -1 || index >= count())
+        index = -1;
+    if (index == index_)
+        return;
+    show(index);
+    if (index >= 0)
+        fire(onClick);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    placeButtons();
+}
+
+void RadioGroup::placeButtons()
+{
+    const int n = count();
+    if (n == 0)
+        return;
+    const int top = title().isEmpty() ? 2 : fontMetrics().height();
+    const int rows = (n + columns_ - 1) / columns_;
+    const int colWidth = std::max(1, (width() - 8) / columns_);
+    const int rowHeight = std::max(1, (height() - top - 2) / rows);
+    for (int i = 0; i < n; ++i) {
+        const int col = i / rows;
+        const int row = i % rows;
+        buttons_[static_cast<std::size_t>(i)]->setGeometry(4 + col * colWidth, top + row * rowHeight,
+                                                           colWidth, rowHeight);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+CheckListBox::CheckListBox(QWidget *parent) : Control<QListWidget>(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFlow(QListView::LeftToRight);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    viewport()->installEventFilter(this);
+    QObject::connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem *) {
+        if (!settingByCode_)
+            fire(onClickCheck);
+    });
+}
+
+void CheckListBox::setItems(const QStringList &items)
+{
+    settingByCode_ = true;
+    clear();
+    for (const QString &t : items) {
+        auto *it = new QListWidgetItem(t, this);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Unchecked);
+    }
+    settingByCode_ = false;
+    relayoutItems();
+}
+
+bool CheckListBox::checked(int i) const
+{
+    const QListWidgetItem *it = item(i);
+    return it && it->checkState() == Qt::Checked;
+}
+
+void CheckListBox::setChecked(int i, bool on)
+{
+    QListWidgetItem *it = item(i);
+    if (!it)
+        return;
+    settingByCode_ = true;
+    it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    settingByCode_ = false;
+}
+
+bool CheckListBox::selected(int i) const
+{
+    const QListWidgetItem *it = item(i);
+    return it && it->isSelected();
+}
+
+void CheckListBox::setSelected(int i, bool on)
+{
+    if (QListWidgetItem *it = item(i))
+        it->setSelected(on);
+}
+
+void CheckListBox::setColumns(int columns)
+{
+    columns_ = std::max(1, columns);
+    relayoutItems();
+}
+
+void CheckListBox::setItemHeight(int h)
+{
+    itemHeight_ = std::max(1, h);
+    relayoutItems();
+}
+
+void CheckListBox::relayoutItems()
+{
+    const int w = std::max(1, (viewport()->width() > 0 ? viewport()->width() : width()) / columns_);
+    setGridSize(QSize(w, itemHeight_));
+}
+
+bool CheckListBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == viewport() && event->type() == QEvent::MouseButtonRelease)
+        fire(onClick);
+    return QListWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+
+ListBox::ListBox(QWidget *parent) : Control<QListWidget>(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QString ListBox::line(int i) const
+{
+    const QListWidgetItem *it = item(i);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setLine(int i, const QString &text)
+{
+    if (QListWidgetItem *it = item(i))
+        it->setText(text);
+}
+
+void ListBox::insertLine(int i, const QString &text)
+{
+    insertItem(i, text);
+}
+
+void ListBox::addLine(const QString &text)
+{
+    addItem(text);
+}
+
+void ListBox::deleteLine(int i)
+{
+    delete takeItem(i);
+}
+
+// ---------------------------------------------------------------------------
+
+ComboBox::ComboBox(QWidget *parent) : Control<QComboBox>(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->installEventFilter(this);
+    QObject::connect(this, &QComboBox::activated, this, [this](int) {
+        fire(onClick);
+        fire(onChange);
+    });
+}
+
+void ComboBox::setText(const QString &text)
+{
+    QSignalBlocker block(this);
+    lineEdit()->setText(text);
+}
+
+QStringList ComboBox::items() const
+{
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        out << itemText(i);
+    return out;
+}
+
+void ComboBox::setItems(const QStringList &items)
+{
+    QSignalBlocker block(this);
+    const QString keep = text();
+    clear();
+    addItems(items);
+    setCurrentIndex(-1);
+    lineEdit()->setText(keep);
+}
+
+void ComboBox::addItem(const QString &text)
+{
+    QSignalBlocker block(this);
+    const QString keep = this->text();
+    QComboBox::addItem(text);
+    lineEdit()->setText(keep);
+}
+
+void ComboBox::setItemIndex(int i)
+{
+    QSignalBlocker block(this);
+    setCurrentIndex(i);
+}
+
+void ComboBox::clearAll()
+{
+    QSignalBlocker block(this);
+    clear();
+    lineEdit()->clear();
+}
+
+bool ComboBox::hasSelectedText() const
+{
+    return lineEdit()->hasSelectedText();
+}
+
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress && onKeyPress) {
+        bool accept = true;
+        auto *key = static_cast<QKeyEvent *>(event);
+        fire([&] { onKeyPress(key, accept); });
+        if (!accept)
+            return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+
+Edit::Edit(QWidget *parent) : Control<QLineEdit>(parent)
+{
+    QObject::connect(this, &QLineEdit::textEdited, this, [this](const QString &) { fire(onChange); });
+}
+
+void Edit::setText(const QString &text)
+{
+    if (text == QLineEdit::text())
+        return;
+    {
+        QSignalBlocker block(this);
+        QLineEdit::setText(text);
+    }
+    fire(onChange);
+}
+
+// ---------------------------------------------------------------------------
+
+Memo::Memo(QWidget *parent) : Control<QPlainTextEdit>(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+QStringList Memo::lines() const
+{
+    const QString all = toPlainText();
+    if (all.isEmpty())
+        return {};
+    return all.split(QLatin1Char('\n'));
+}
+
+void Memo::setLines(const QStringList &lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void Memo::addLine(const QString &line)
+{
+    appendPlainText(line);
+}
+
+// ---------------------------------------------------------------------------
+
+Shape::Shape(QWidget *parent) : Control<QWidget>(parent)
+{
+}
+
+void Shape::setBrushColor(const QColor &c)
+{
+    brush_ = c;
+    update();
+}
+
+void Shape::setPenColor(const QColor &c)
+{
+    pen_ = c;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter p(this);
+    p.fillRect(rect(), brush_);
+    p.setPen(pen_);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Shape::mousePressEvent(QMouseEvent *event)
+{
+    const Qt::MouseButton button = event->button();
+    if (onMouseDown)
+        fire([&] { onMouseDown(button); });
+    event->ignore(); // the press also goes on to the parent (context requests)
+}
+
+Image::Image(QWidget *parent) : Control<QLabel>(parent)
+{
+    setScaledContents(true);
+}
+
+// ---------------------------------------------------------------------------
+
+Timer::Timer(QObject *parent, int intervalMs, bool enabled) : QObject(parent)
+{
+    timer_.setInterval(intervalMs);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { fire(onTimer); });
+    if (enabled)
+        timer_.start();
+}
+
+void Timer::setEnabled(bool on)
+{
+    if (on && !timer_.isActive())
+        timer_.start();
+    else if (!on)
+        timer_.stop();
+}
+
+void Timer::setInterval(int ms)
+{
+    timer_.setInterval(ms);
+}
+
+} // namespace tk

@@ -1,0 +1,255 @@
+#pragma once
+
+// The controls of the program's windows, with the event rules the program
+// relies on:
+// - RadioGroup: its click handler runs when code changes its item (not when
+//   code clears it to no item or sets the item it has) and when the user
+//   picks another item;
+// - CheckBox: its click handler runs on every change of state, by code too;
+// - CheckListBox: ticking by code runs no handler; a tick changed by the
+//   user runs onClickCheck, every mouse click in the list runs onClick;
+// - Edit: its change handler runs on every change of text, by code too;
+// - ComboBox: a pick by the user runs onClick then onChange; code setting
+//   the text runs neither;
+// - Button, Label, Shape: click or mouse-down handlers for the user; code
+//   "clicks" by calling the handler itself.
+// Handlers run behind the error barrier (tk::fire).
+
+#include "toolkit/anchors.h"
+#include "toolkit/dispatch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <vector>
+
+class QMenu;
+class QAction;
+
+namespace tk {
+
+template <class W>
+class Control : public W, public ControlBase {
+public:
+    template <class... Args>
+    explicit Control(Args &&...args) : W(std::forward<Args>(args)...)
+    {
+    }
+    QWidget *asWidget() override { return this; }
+    using ControlBase::height;
+    using ControlBase::width;
+    using W::setEnabled;
+    using W::setVisible;
+};
+
+class Label : public Control<QLabel> {
+public:
+    explicit Label(QWidget *parent, const QString &caption = {});
+    QString caption() const { return text(); }
+    void setCaption(const QString &text) { setText(text); }
+    Handler onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+class Panel : public Control<QFrame> {
+public:
+    explicit Panel(QWidget *parent);
+};
+
+class GroupBox : public Control<QGroupBox> {
+public:
+    explicit GroupBox(QWidget *parent, const QString &caption = {});
+    QString caption() const { return title(); }
+    void setCaption(const QString &text) { setTitle(text); }
+};
+
+class Button : public Control<QPushButton> {
+public:
+    explicit Button(QWidget *parent, const QString &caption = {});
+    QString caption() const { return text(); }
+    void setCaption(const QString &text) { setText(text); }
+    Handler onClick;
+
+protected:
+    QPalette::ColorRole backgroundRole() const override { return QPalette::Button; }
+};
+
+class CheckBox : public Control<QCheckBox> {
+public:
+    explicit CheckBox(QWidget *parent, const QString &caption = {});
+    QString caption() const { return text(); }
+    void setCaption(const QString &text) { setText(text); }
+    bool checked() const { return isChecked(); }
+    // Runs onClick when the state changes.
+    void setChecked(bool on);
+    Handler onClick;
+};
+
+class RadioGroup : public Control<QGroupBox> {
+public:
+    explicit RadioGroup(QWidget *parent, const QString &caption = {});
+    QString caption() const { return title(); }
+    void setCaption(const QString &text) { setTitle(text); }
+    void setItems(const QStringList &items);
+    QStringList items() const;
+    int count() const { return static_cast<int>(buttons_.size()); }
+    void setColumns(int columns);
+    int itemIndex() const { return index_; }
+    // Runs onClick when the item changes to another item (not for -1).
+    void setItemIndex(int index);
+    QRadioButton *button(int i) const { return buttons_.at(static_cast<std::size_t>(i)); }
+    Handler onClick;
+
+protected:
+    void sizeChanged() override { placeButtons(); }
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void show(int index);
+    void placeButtons();
+    std::vector<QRadioButton *> buttons_;
+    int columns_ = 1;
+    int index_ = -1;
+};
+
+class CheckListBox : public Control<QListWidget> {
+public:
+    explicit CheckListBox(QWidget *parent);
+    void setItems(const QStringList &items);
+    int count() const { return QListWidget::count(); }
+    bool checked(int i) const;
+    // Runs no handler.
+    void setChecked(int i, bool on);
+    bool selected(int i) const;
+    void setSelected(int i, bool on);
+    void setColumns(int columns);
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int h);
+    Handler onClickCheck;
+    Handler onClick;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void sizeChanged() override { relayoutItems(); }
+    QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
+
+private:
+    void relayoutItems();
+    int columns_ = 1;
+    int itemHeight_ = 16;
+    bool settingByCode_ = false;
+};
+
+class ListBox : public Control<QListWidget> {
+public:
+    explicit ListBox(QWidget *parent);
+    int count() const { return QListWidget::count(); }
+    QString line(int i) const;
+    void setLine(int i, const QString &text);
+    void insertLine(int i, const QString &text);
+    void addLine(const QString &text);
+    void deleteLine(int i);
+    void clearLines() { clear(); }
+
+protected:
+    QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
+};
+
+class ComboBox : public Control<QComboBox> {
+public:
+    explicit ComboBox(QWidget *parent);
+    // The edit text; setting it runs no handler and selects nothing.
+    QString text() const { return currentText(); }
+    void setText(const QString &text);
+    QStringList items() const;
+    void setItems(const QStringList &items);
+    void addItem(const QString &text);
+    int itemIndex() const { return currentIndex(); }
+    void setItemIndex(int i);
+    void clearAll();
+    bool hasSelectedText() const;
+    Handler onClick;
+    Handler onChange;
+    // Typed keys: the handler may set accept to false to drop the key.
+    std::function<void(QKeyEvent *, bool &accept)> onKeyPress;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
+};
+
+class Edit : public Control<QLineEdit> {
+public:
+    explicit Edit(QWidget *parent);
+    QString text() const { return QLineEdit::text(); }
+    // Runs onChange when the text changes.
+    void setText(const QString &text);
+    Handler onChange;
+
+protected:
+    QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
+};
+
+class Memo : public Control<QPlainTextEdit> {
+public:
+    explicit Memo(QWidget *parent);
+    QStringList lines() const;
+    void setLines(const QStringList &lines);
+    void addLine(const QString &line);
+
+protected:
+    QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
+};
+
+// A filled rectangle (the curve colour swatches).
+class Shape : public Control<QWidget> {
+public:
+    explicit Shape(QWidget *parent);
+    QColor brushColor() const { return brush_; }
+    void setBrushColor(const QColor &c);
+    QColor penColor() const { return pen_; }
+    void setPenColor(const QColor &c);
+    std::function<void(Qt::MouseButton)> onMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QColor brush_ = Qt::white;
+    QColor pen_ = Qt::black;
+};
+
+// A picture.
+class Image : public Control<QLabel> {
+public:
+    explicit Image(QWidget *parent);
+};
+
+// A timer that is switched on and off: switching on a running timer keeps
+// its countdown.
+class Timer : public QObject {
+public:
+    explicit Timer(QObject *parent, int intervalMs, bool enabled);
+    bool enabled() const { return timer_.isActive(); }
+    void setEnabled(bool on);
+    int interval() const { return timer_.interval(); }
+    void setInterval(int ms);
+    Handler onTimer;
+
+private:
+    QTimer timer_;
+};
+
+} // namespace tk

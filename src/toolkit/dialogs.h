@@ -1,0 +1,68 @@
+#pragma once
+
+// One seam for every message box, standard dialog and modal window of the
+// program. The program uses the free functions below; the application
+// installs the on-screen implementation, tests install one that answers
+// from a script and fails loudly on a box nobody expected.
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace tk {
+
+class Form;
+
+enum class Answer { Yes, No, Cancel };
+
+class DialogSeam {
+public:
+    virtual ~DialogSeam() = default;
+
+    // A plain notice with an OK button.
+    virtual void message(const QString &text) = 0;
+    // A warning box with the buttons Yes and No; true for Yes.
+    virtual bool warningYesNo(const QString &text) = 0;
+    // A question box with the question icon and Yes, No and Cancel; the
+    // close box answers Cancel.
+    virtual Answer questionYesNoCancel(const QString &title, const QString &text) = 0;
+    // The error box that ends a handler.
+    virtual void error(const QString &text) = 0;
+    // The standard colour chooser; nullopt when cancelled.
+    virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
+    // The folder dialog; nullopt when cancelled.
+    virtual std::optional<QString> chooseFolder(const QString &caption, const QString &start) = 0;
+    // The file-open dialog; nullopt when cancelled.
+    virtual std::optional<QString> openFile(const QString &caption, const QString &folder,
+                                            const QString &filter) = 0;
+    // Shows form modally and returns when it has closed. The form's
+    // activation handler has already run.
+    virtual void runModal(Form &form) = 0;
+};
+
+// The seam in use; the on-screen one unless another was installed.
+DialogSeam &dialogs();
+// Installs seam (not owned); nullptr puts the on-screen one back.
+void setDialogs(DialogSeam *seam);
+
+void showMessage(const QString &text);
+bool askWarningYesNo(const QString &text);
+Answer askQuestion(const QString &title, const QString &text);
+void showError(const QString &text);
+
+// The on-screen implementation, over Qt's message boxes and dialogs.
+class ScreenDialogs : public DialogSeam {
+public:
+    void message(const QString &text) override;
+    bool warningYesNo(const QString &text) override;
+    Answer questionYesNoCancel(const QString &title, const QString &text) override;
+    void error(const QString &text) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<QString> chooseFolder(const QString &caption, const QString &start) override;
+    std::optional<QString> openFile(const QString &caption, const QString &folder,
+                                    const QString &filter) override;
+    void runModal(Form &form) override;
+};
+
+} // namespace tk

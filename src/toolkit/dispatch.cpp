@@ -1,0 +1,71 @@
+#include "toolkit/dispatch.h"
+
+#include "toolkit/dialogs.h"
+#include "toolkit/errors.h"
+
+#include <QString>
+
+#include <exception>
+
+namespace tk {
+
+namespace {
+
+int depth = 0;
+
+bool runGuarded(const Handler &h)
+{
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    };
+    try {
+        Depth d;
+        h();
+        return true;
+    } catch (const SilentAbort &) {
+    } catch (const std::exception &e) {
+        showError(QString::fromStdString(e.what()));
+    } catch (...) {
+        showError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+} // namespace
+
+bool fire(const Handler &h)
+{
+    if (!h)
+        return true;
+    if (depth > 0) {
+        h();
+        return true;
+    }
+    return runGuarded(h);
+}
+
+bool fireIsolated(const Handler &h)
+{
+    if (!h)
+        return true;
+    NestedLoopScope scope;
+    return runGuarded(h);
+}
+
+bool insideHandler()
+{
+    return depth > 0;
+}
+
+NestedLoopScope::NestedLoopScope() : saved_(depth)
+{
+    depth = 0;
+}
+
+NestedLoopScope::~NestedLoopScope()
+{
+    depth = saved_;
+}
+
+} // namespace tk

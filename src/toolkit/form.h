@@ -1,0 +1,109 @@
+#pragma once
+
+// A window of the program. Windows are created once and only shown and
+// hidden afterwards.
+//
+// Activation: the main window's activation handler runs when it is first
+// shown and each time the focus comes back to it from one of the program's
+// modeless windows marked as activation sources; never after a modal window
+// or a message box closes, nor when the user switches back from another
+// program. Showing a window modally runs its own activation handler once,
+// before the user can act.
+
+#include "toolkit/canvas.h"
+#include "toolkit/dispatch.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace tk {
+
+enum class ModalResult { None, Ok, Cancel };
+
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &text) { setWindowTitle(text); }
+    void setClientSize(int width, int height);
+    int clientWidth() const { return width(); }
+    int clientHeight() const { return height(); }
+    // Outer size, frame and caption included; the client size where the
+    // window system reports no frame (offscreen, no window manager).
+    int outerWidth() const;
+    int outerHeight() const;
+    void setColor(const QColor &color);
+    QColor color() const { return color_; }
+
+    Handler onActivate;
+    std::function<void(bool &canClose)> onCloseQuery;
+    Handler onClose;
+    Handler onPaint;
+    Handler onResize;
+
+    // The window's drawing surface (created on first use).
+    Canvas &canvas();
+    bool hasCanvas() const { return canvas_ != nullptr; }
+
+    // Modal showing: runs the activation handler, then the modal loop
+    // through the dialog seam; returns the modal result (Cancel when closed
+    // with the close box).
+    ModalResult showModal();
+    bool isShowingModal() const { return modalOpen_; }
+    ModalResult modalResult() const { return modalResult_; }
+    // Sets the modal result; a result other than None closes a modal window
+    // once the running handler has returned.
+    void setModalResult(ModalResult result);
+    // Runs the close request and the close handlers; true when the window
+    // closed. An error in a close handler is shown and keeps it open.
+    bool closeByUser();
+
+    // Marks a modeless window from which focus coming back activates the
+    // main window.
+    void setActivationSource(bool on) { activationSource_ = on; }
+    bool isActivationSource() const { return activationSource_; }
+
+    // The program's main window: shows it and runs its first activation
+    // from the event loop.
+    void showAsMainWindow();
+    static Form *mainWindow();
+    // The tracker's rule, given the window that had the focus before the
+    // main window got it (nullptr: none of ours, another program or a box).
+    static void mainWindowFocused(QWidget *previous);
+
+signals:
+    void closedModal();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool runCloseHandlers();
+
+    std::unique_ptr<Canvas> canvas_;
+    QColor color_;
+    bool painting_ = false;
+    bool modalOpen_ = false;
+    bool closingByHandlers_ = false;
+    bool activationSource_ = false;
+    ModalResult modalResult_ = ModalResult::None;
+};
+
+// Installs the focus tracker that drives the main window's activations.
+void installActivationTracker();
+
+// Ends the program: the event loop stops, no close handler runs.
+void endProgram();
+bool programEnded();
+void resetProgramEnded();
+
+} // namespace tk

@@ -1,0 +1,149 @@
+#include "toolkit/grid.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tk {
+
+namespace {
+const QString emptyText;
+}
+
+StringGrid::StringGrid(QWidget *parent, int colCount, int rowCount)
+    : Control<QWidget>(parent), cols_(colCount), rows_(rowCount),
+      cells_(static_cast<std::size_t>(colCount * rowCount))
+{
+    setColor(Qt::white);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+std::size_t StringGrid::index(int col, int row) const
+{
+    return static_cast<std::size_t>(row * cols_ + col);
+}
+
+const QString &StringGrid::cells(int col, int row) const
+{
+    if (col < 0 || col >= cols_ || row < 0 || row >= rows_)
+        return emptyText;
+    return cells_[index(col, row)];
+}
+
+void StringGrid::setCell(int col, int row, const QString &text)
+{
+    if (col < 0 || col >= cols_ || row < 0 || row >= rows_)
+        return;
+    QString &cell = cells_[index(col, row)];
+    if (cell == text)
+        return;
+    cell = text;
+    update();
+}
+
+void StringGrid::setDefaultColWidth(int w)
+{
+    w = std::max(1, w);
+    if (w != colWidth_) {
+        colWidth_ = w;
+        update();
+    }
+}
+
+void StringGrid::setDefaultRowHeight(int h)
+{
+    h = std::max(1, h);
+    if (h != rowHeight_) {
+        rowHeight_ = h;
+        update();
+    }
+}
+
+void StringGrid::setFixedColor(const QColor &c)
+{
+    fixedColor_ = c;
+    update();
+}
+
+void StringGrid::setCellFont(const QFont &f)
+{
+    if (f != font())
+        setFont(f);
+}
+
+void StringGrid::setSelection(int col, int row)
+{
+    if (col < 1 || col >= cols_ || row < 1 || row >= rows_)
+        return;
+    selCol_ = col;
+    selRow_ = row;
+    update();
+}
+
+bool StringGrid::cellAt(const QPoint &p, int &col, int &row) const
+{
+    if (p.x() < 0 || p.y() < 0)
+        return false;
+    // Each cell is followed by a one-pixel grid line.
+    col = p.x() / (colWidth_ + 1);
+    row = p.y() / (rowHeight_ + 1);
+    return col < cols_ && row < rows_;
+}
+
+void StringGrid::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter p(this);
+    const QColor base = color().isValid() ? color() : QColor(Qt::white);
+    p.fillRect(rect(), base);
+    p.setFont(font());
+    const QColor line(128, 128, 128);
+    for (int r = 0; r < rows_; ++r) {
+        const int y = r * (rowHeight_ + 1);
+        if (y > height())
+            break;
+        for (int c = 0; c < cols_; ++c) {
+            const int x = c * (colWidth_ + 1);
+            if (x > width())
+                break;
+            const QRect cell(x, y, colWidth_, rowHeight_);
+            const bool fixed = (r == 0 || c == 0);
+            const bool sel = !fixed && c == selCol_ && r == selRow_ && hasFocus();
+            if (fixed)
+                p.fillRect(cell, fixedColor_);
+            else if (sel)
+                p.fillRect(cell, palette().color(QPalette::Highlight));
+            p.setPen(line);
+            p.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
+            p.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);
+            p.setPen(sel ? palette().color(QPalette::HighlightedText)
+                         : (isEnabled() ? fontColor() : QColor(109, 109, 109)));
+            p.drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       cells(c, r));
+        }
+    }
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event)
+{
+    int c = 0, r = 0;
+    if (event->button() == Qt::LeftButton && cellAt(event->position().toPoint(), c, r) && c >= 1 && r >= 1) {
+        bool can = true;
+        if (onSelectCell)
+            fire([&] { onSelectCell(c, r, can); });
+        if (can)
+            setSelection(c, r);
+        pressed_ = true;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (pressed_ && event->button() == Qt::LeftButton) {
+        pressed_ = false;
+        fire(onClick);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace tk

@@ -1,0 +1,48 @@
+#include "support/program.h"
+
+#include "app/venlirov4_2.h"
+#include "instruments/configurerleport.h"
+#include "recorder/choixdescouleurs.h"
+#include "recorder/lespolaires.h"
+#include "toolkit/form.h"
+
+namespace testenv {
+
+void resetUnitState()
+{
+    using namespace lespolaires;
+    nomdubateau.clear();
+    polaireencours.clear();
+    polaireaffichee.clear();
+    textemode.clear();
+    knew = kpourcent = seuilecart = seuilecartvvent = seuilecartdirvent = dureemoyenne = donnevent = 0;
+    donnevitesse = 0;
+    rangesw = rangeaw = 0;
+    choixdescouleurs::lescouleurs.fill(0);
+    choixdescouleurs::choixcouleur = 0;
+    configurerleport::phrases.fill(0);
+    configurerleport::nomportgps.clear();
+    configurerleport::vitesseport.clear();
+    configurerleport::reptype.clear();
+    tk::resetProgramEnded();
+}
+
+Program::Program(bool withDataFolders) : folder(withDataFolders)
+{
+    resetUnitState();
+    venlirov4_2::prepareApplication();
+}
+
+void Program::create()
+{
+    venlirov4_2::creefenetres();
+    created_ = true;
+}
+
+Program::~Program()
+{
+    if (created_)
+        venlirov4_2::detruitfenetres();
+}
+
+} // namespace testenv

@@ -1,0 +1,56 @@
+#include "support/testenv.h"
+
+#include "toolkit/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testenv {
+
+ProgramFolder::ProgramFolder(bool withDataFolders) : previous_(tk::files::programFolder())
+{
+    tk::files::setProgramFolder(path());
+    if (withDataFolders) {
+        for (const char *d : {"config", "polaires", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
+            mkdir(QString::fromLatin1(d));
+    }
+}
+
+ProgramFolder::~ProgramFolder()
+{
+    tk::files::setProgramFolder(previous_);
+}
+
+QString ProgramFolder::path() const
+{
+    return dir_.path() + QLatin1Char('/');
+}
+
+void ProgramFolder::write(const QString &relative, const QByteArray &bytes) const
+{
+    QFile f(file(relative));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write test file %s", qPrintable(file(relative)));
+    f.write(bytes);
+}
+
+QByteArray ProgramFolder::read(const QString &relative) const
+{
+    QFile f(file(relative));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool ProgramFolder::exists(const QString &relative) const
+{
+    return QFileInfo::exists(file(relative));
+}
+
+void ProgramFolder::mkdir(const QString &relative) const
+{
+    QDir().mkpath(file(relative));
+}
+
+} // namespace testenv

@@ -1,0 +1,306 @@
+// The program's start, activations and end, driven as the user would.
+
+#include "instruments/configurerleport.h"
+#include "instruments/terminal.h"
+#include "recorder/lespolaires.h"
+#include "recorder/choixdescouleurs.h"
+#include "recorder/nom.h"
+#include "support/program.h"
+#include "toolkit/files.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace lespolaires;
+using configurerleport::confport;
+
+namespace {
+
+const QByteArray aurora6 = QByteArray("6.5\r\n") + QByteArray("\r\n").repeated(199);
+
+// A pseudo-terminal pair: the test plays the instrument on the master side.
+struct PseudoTerminal {
+    PseudoTerminal()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
+            slave = QString::fromLocal8Bit(ptsname(master));
+    }
+    ~PseudoTerminal()
+    {
+        if (master >= 0)
+            ::close(master);
+    }
+    int master = -1;
+    QString slave;
+};
+
+QStringList lines(tk::ListBox *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->line(i);
+    return out;
+}
+
+} // namespace
+
+TEST(FirstStart, NoNameEndsTheProgramAndWritesNothing)
+{
+    testenv::Program program;
+    program.create();
+    program.dialogs.expectModal(QStringLiteral("nomboat"));
+    program.dialogs.expectMessage(QStringLiteral("A name is require !"));
+    polairedubateau->FormActivate();
+    EXPECT_TRUE(tk::programEnded());
+    EXPECT_TRUE(tk::files::list(program.folder.file(QStringLiteral("config")), QStringLiteral("*")).isEmpty());
+    EXPECT_EQ(tk::files::list(program.folder.file(QStringLiteral("polaires")), QStringLiteral("*.pl")).size(), 0);
+}
+
+TEST(FirstStart, WithANameCreatesTheBoatsPolarsAndOpensTheSettings)
+{
+    testenv::Program program;
+    program.create();
+    program.dialogs.expectModal(QStringLiteral("nomboat"), [](tk::Form &f) {
+        // The boat-name dialog stores the name and closes.
+        nomdubateau = QStringLiteral("Aurora");
+        f.setModalResult(tk::ModalResult::Ok);
+    });
+    bool settingsShown = false;
+    program.dialogs.expectModal(QStringLiteral("confport"), [&](tk::Form &) {
+        settingsShown = true;
+        EXPECT_EQ(polairedubateau->RadioGroup2->itemIndex(), 3);
+    });
+    polairedubateau->FormActivate();
+    EXPECT_TRUE(settingsShown);
+    EXPECT_FALSE(tk::programEnded());
+    for (const char *n : {"Aurora", "Aurora quiet sea", "Aurora rough sea", "Aurora roughest sea"})
+        EXPECT_EQ(program.folder.read(QStringLiteral("polaires/%1.pl").arg(QLatin1String(n))),
+                  QByteArray("\r\n").repeated(200))
+            << n;
+    EXPECT_EQ(polaireencours, QStringLiteral("Aurora"));
+    EXPECT_EQ(configurerleport::reptype, QStringLiteral("ocpn/"));
+    // Path 2 did not run: no port message, the caption is untouched.
+    EXPECT_EQ(polairedubateau->caption(), QStringLiteral("Polar"));
+}
+
+TEST(OrdinaryStart, LoadsTheBoatsPolarInFullAuto)
+{
+    testenv::Program program;
+    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    program.folder.write(QStringLiteral("polaires/Aurora.pl"), aurora6);
+    program.create();
+    program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+    polairedubateau->FormActivate();
+    EXPECT_EQ(polairedubateau->caption(), QStringLiteral("Polar of Aurora Full auto"));
+    EXPECT_EQ(polairedubateau->nompolaire->caption(), QStringLiteral("Polar of Aurora"));
+    EXPECT_EQ(polairedubateau->StringGrid1->cells(1, 1), QStringLiteral("6.5"));
+    EXPECT_EQ(tablepolaire(1, 1).vitesse, 6.5);
+    EXPECT_EQ(polairedubateau->RadioGroup2->itemIndex(), 0);
+    EXPECT_TRUE(polairedubateau->Image1->visible());
+    EXPECT_EQ(polairedubateau->Label12->caption(), QStringLiteral("Real"));
+    EXPECT_EQ(polairedubateau->Label13->caption(), QStringLiteral("Speedo"));
+}
+
+TEST(OrdinaryStart, UnnamedPortShowsTheClosedLookTwice)
+{
+    testenv::Program program;
+    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    program.create();
+    for (const char *name : {"None", "COM", ""}) {
+        confport->portgps->setPort(QString::fromLatin1(name));
+        polairedubateau->ListBox1->clearLines();
+        program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+        polairedubateau->FormActivate();
+        EXPECT_EQ(lines(polairedubateau->ListBox1), QStringList({QStringLiteral("Closed"), QStringLiteral("Closed")}))
+            << name;
+        EXPECT_EQ(polairedubateau->ListBox1->color(), QColor(255, 0, 0));
+        EXPECT_EQ(polairedubateau->enronof->caption(), QStringLiteral("Recording OF"));
+        EXPECT_EQ(polairedubateau->nompolaire->fontColor(), QColor(255, 0, 0));
+    }
+    // Colours are applied at the end of the activation.
+    EXPECT_EQ(polairedubateau->Panel3->color(), QColor(0, 0, 0));
+}
+
+TEST(OrdinaryStart, NamedPortOpensWithTheOpenLook)
+{
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    testenv::Program program;
+    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    program.create();
+    confport->portgps->setPort(pty.slave);
+    polairedubateau->FormActivate();
+    EXPECT_TRUE(confport->portgps->connected());
+    EXPECT_TRUE(lines(polairedubateau->ListBox1).isEmpty());
+    EXPECT_EQ(polairedubateau->ListBox1->color(), QColor(192, 192, 192));
+    EXPECT_EQ(polairedubateau->Label23->color(), QColor(0, 255, 0));
+    EXPECT_EQ(polairedubateau->enronof->caption(), QStringLiteral("Recording ON"));
+    EXPECT_EQ(polairedubateau->enronof->fontColor(), QColor(0, 128, 0));
+
+    // An open port leaves both looks as they are.
+    polairedubateau->ListBox1->addLine(QStringLiteral("$GPRMC"));
+    polairedubateau->FormActivate();
+    EXPECT_EQ(lines(polairedubateau->ListBox1), QStringList{QStringLiteral("$GPRMC")});
+    confport->portgps->close();
+}
+
+TEST(OrdinaryStart, PortThatFailsToOpenEndsTheActivationBeforeTheColours)
+{
+    testenv::Program program;
+    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    program.create();
+    confport->portgps->setPort(program.folder.file(QStringLiteral("no-such-tty")));
+    const QColor before = polairedubateau->Panel3->color();
+    program.dialogs.expectError(QStringLiteral("Impossible d'ouvrir le port COM cliquer sur PortCOM"));
+    tk::fire([] { polairedubateau->FormActivate(); });
+    EXPECT_EQ(lines(polairedubateau->ListBox1), QStringList{QStringLiteral("Closed")});
+    EXPECT_EQ(polairedubateau->Panel3->color(), before);
+    EXPECT_FALSE(tk::programEnded());
+}
+
+TEST(OrdinaryStart, NoSpeedSourceStopsTheRecorder)
+{
+    testenv::Program program;
+    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    program.create();
+    confport->RadioGroup2->setItemIndex(1);
+    confport->RadioGroup3->setItemIndex(-1);
+    polairedubateau->Timer1->setEnabled(true);
+    for (int i = 0; i < 2; ++i) {
+        program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+        polairedubateau->FormActivate();
+        EXPECT_EQ(polairedubateau->Label12->caption(), QString());
+        EXPECT_EQ(polairedubateau->Label17->caption(), QStringLiteral("No wind data !"));
+        EXPECT_EQ(polairedubateau->Label18->caption(), QStringLiteral("No speed data !"));
+        EXPECT_FALSE(polairedubateau->Timer1->enabled());
+    }
+}
+
+TEST(OrdinaryStart, OnlyTheVeryFirstActivationIsTheFirst)
+{
+    testenv::Program program;
+    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    program.create();
+    for (int i = 0; i < 300; ++i)
+        program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+    polairedubateau->FormActivate();
+    polairedubateau->RadioGroup2->setItemIndex(3);
+    for (int i = 1; i < 300; ++i)
+        polairedubateau->FormActivate();
+    EXPECT_EQ(nbactivations, 255);
+    EXPECT_EQ(polairedubateau->RadioGroup2->itemIndex(), 3);
+}
+
+TEST(Closing, SavesColoursAndPolarAndEndsTheProgram)
+{
+    testenv::Program program;
+    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    QByteArray colours;
+    for (int i = 1; i <= 15; ++i)
+        colours += QByteArray::fromHex("00ff0000");
+    program.folder.write(QStringLiteral("config/confcouleur"), colours);
+    program.create();
+    program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+    polairedubateau->FormActivate();
+    polairedubateau->StringGrid1->setCell(2, 2, QStringLiteral("5.1"));
+    polairedubateau->Timer1->setEnabled(true);
+    EXPECT_TRUE(polairedubateau->closeByUser());
+    EXPECT_TRUE(tk::programEnded());
+    EXPECT_FALSE(polairedubateau->Timer1->enabled());
+    EXPECT_EQ(program.folder.read(QStringLiteral("config/confcouleur")), colours);
+    EXPECT_TRUE(program.folder.read(QStringLiteral("polaires/Aurora.pl")).startsWith(QByteArray("\r\n").repeated(21) + "5.1\r\n"));
+}
+
+TEST(Closing, OutsideFullAutoSavesThePolarNamedInTheList)
+{
+    testenv::Program program;
+    program.create();
+    polairedubateau->RadioGroup2->setItemIndex(3);
+    polairedubateau->ComboBox1->setText(QStringLiteral("Other"));
+    polaireencours = QStringLiteral("Aurora");
+    enregistrepolaireencours();
+    EXPECT_EQ(polaireencours, QStringLiteral("Other"));
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("polaires/Other.pl")));
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("polaires/Aurora.pl")));
+}
+
+TEST(Colours, TableReadAtCreation)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool error;
+    };
+    QByteArray sixty = QByteArray::fromHex("00ff0000") + QByteArray(56, '\x11');
+    const std::vector<Case> cases = {
+        {"60 bytes", sixty, false},
+        {"64 bytes", sixty + QByteArray(4, '\x22'), false},
+        {"59 bytes", sixty.left(59), true},
+    };
+    for (const Case &c : cases) {
+        testenv::Program program;
+        program.folder.write(QStringLiteral("config/confcouleur"), c.bytes);
+        if (c.error)
+            program.dialogs.expectError(QStringLiteral("Read beyond end of file"));
+        program.create();
+        EXPECT_EQ(choixdescouleurs::lescouleurs[1], 0x0000ff00u) << c.name;
+        EXPECT_EQ(choixdescouleurs::lescouleurs[14], 0x11111111u) << c.name;
+        if (!c.error) {
+            EXPECT_EQ(polairedubateau->Shape[1]->brushColor(), QColor(0, 255, 0)) << c.name;
+            EXPECT_EQ(choixdescouleurs::lescouleurs[15], 0x11111111u) << c.name;
+            EXPECT_EQ(dernieretrame, QStringLiteral("No data"));
+        } else {
+            // The creation handler ended at the error; the window exists all the same.
+            EXPECT_EQ(choixdescouleurs::lescouleurs[15], 0u) << c.name;
+            EXPECT_TRUE(dernieretrame.isEmpty() || dernieretrame == QStringLiteral("No data"));
+            EXPECT_NE(confport, nullptr);
+        }
+    }
+}
+
+TEST(Activation, OnlyFocusFromAModelessWindowActivatesTheMainWindow)
+{
+    testenv::Program program;
+    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    program.create();
+    program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+    polairedubateau->showAsMainWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(nbactivations, 1) << "first show";
+
+    // A message box, a modal window, another program: no activation.
+    QMessageBox box;
+    tk::Form::mainWindowFocused(&box);
+    tk::Form::mainWindowFocused(confport);
+    tk::Form::mainWindowFocused(nullptr);
+    EXPECT_EQ(nbactivations, 1);
+
+    // The raw sentence view, a modeless window of the program: activation.
+    program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+    tk::Form::mainWindowFocused(terminal::leterminal);
+    EXPECT_EQ(nbactivations, 2);
+}
+
+TEST(Activation, ClosingAModalWindowDoesNotActivateTheMainWindow)
+{
+    testenv::Program program;
+    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    program.create();
+    program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+    polairedubateau->showAsMainWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(nbactivations, 1);
+    program.dialogs.expectModal(QStringLiteral("confport"));
+    polairedubateau->BitBtn3Click();
+    polairedubateau->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(nbactivations, 1);
+}
