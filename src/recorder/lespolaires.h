@@ -145,6 +145,12 @@ public:
     // Looks of the port and recording state.
     void lookferme();
     void lookouvert();
+    void afficheon();
+    void afficheoff();
+
+    // The recorder.
+    Tvent levent(Tvent vent);
+    void enregistrerlesnouveaupoint();
 
     // Handlers.
     void RadioGroup2Click();
