@@ -1,0 +1,292 @@
+// The window toolkit's event rules, error barrier, modal windows, anchors,
+// canvas and rounding.
+
+#include "support/scripted_dialogs.h"
+#include "toolkit/anchors.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
+#include "toolkit/errors.h"
+#include "toolkit/form.h"
+#include "toolkit/rounding.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Counter {
+    int n = 0;
+    tk::Handler handler()
+    {
+        return [this] { ++n; };
+    }
+};
+
+} // namespace
+
+TEST(RadioGroup, ClickHandlerOnCodeChangesButNotOnClearOrSameItem)
+{
+    tk::Form form;
+    tk::RadioGroup group(&form);
+    group.setItems({"a", "b", "c"});
+    Counter clicks;
+    group.onClick = clicks.handler();
+    struct Step {
+        int index;
+        int clicksAfter;
+    };
+    for (const Step s : {Step{1, 1}, Step{1, 1}, Step{2, 2}, Step{-1, 2}, Step{-1, 2}, Step{0, 3}, Step{7, 3}}) {
+        group.setItemIndex(s.index);
+        EXPECT_EQ(clicks.n, s.clicksAfter) << "after setting " << s.index;
+    }
+    EXPECT_EQ(group.itemIndex(), -1) << "an index out of range clears the choice";
+
+    // The user's click on another item runs it; on the chosen item it does not.
+    group.setItemIndex(0);
+    clicks.n = 0;
+    group.button(2)->click();
+    EXPECT_EQ(group.itemIndex(), 2);
+    group.button(2)->click();
+    EXPECT_TRUE(group.button(2)->isChecked());
+    EXPECT_FALSE(group.button(0)->isChecked());
+    EXPECT_EQ(clicks.n, 1);
+}
+
+TEST(CheckBox, ClickHandlerOnEveryChangeByCodeOrUser)
+{
+    tk::Form form;
+    tk::CheckBox box(&form, "x");
+    Counter clicks;
+    box.onClick = clicks.handler();
+    box.setChecked(true);
+    box.setChecked(true);
+    box.setChecked(false);
+    EXPECT_EQ(clicks.n, 2);
+    box.click();
+    EXPECT_EQ(clicks.n, 3);
+    EXPECT_TRUE(box.checked());
+}
+
+TEST(CheckListBox, TicksByCodeRunNoHandlerClicksRunOnClick)
+{
+    tk::Form form;
+    form.resize(300, 100);
+    tk::CheckListBox list(&form);
+    list.setBounds(0, 0, 257, 24);
+    list.setColumns(5);
+    list.setItems({"4 ", "8", "12", "16", "20"});
+    Counter ticks, clicks;
+    list.onClickCheck = ticks.handler();
+    list.onClick = clicks.handler();
+    list.setChecked(2, true);
+    EXPECT_TRUE(list.checked(2));
+    EXPECT_EQ(ticks.n, 0);
+    EXPECT_EQ(clicks.n, 0);
+    form.show();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks.n, 1);
+    // The user ticking an item runs the tick handler.
+    list.item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(ticks.n, 1);
+}
+
+TEST(Edit, ChangeHandlerOnCodeChangesToo)
+{
+    tk::Form form;
+    tk::Edit edit(&form);
+    Counter changes;
+    edit.onChange = changes.handler();
+    edit.setText("abc");
+    edit.setText("abc");
+    edit.setText("");
+    EXPECT_EQ(changes.n, 2);
+}
+
+TEST(ComboBox, CodeSettingTheTextRunsNothing)
+{
+    tk::Form form;
+    tk::ComboBox combo(&form);
+    Counter clicks, changes;
+    combo.onClick = clicks.handler();
+    combo.onChange = changes.handler();
+    combo.setItems({"a", "b"});
+    combo.setText("b");
+    EXPECT_EQ(combo.text(), QStringLiteral("b"));
+    EXPECT_EQ(combo.itemIndex(), -1) << "setting the text selects no entry";
+    combo.addItem("c");
+    EXPECT_EQ(combo.text(), QStringLiteral("b"));
+    EXPECT_EQ(clicks.n + changes.n, 0);
+    emit combo.activated(1);
+    EXPECT_EQ(clicks.n, 1);
+    EXPECT_EQ(changes.n, 1);
+}
+
+TEST(ErrorBarrier, ErrorsEndTheOuterHandlerWithOneBox)
+{
+    testenv::ScriptedDialogs dialogs;
+    std::vector<std::string> trail;
+    tk::Form form;
+    tk::CheckBox box(&form);
+    box.onClick = [&] {
+        trail.push_back("inner");
+        throw tk::Error("boom");
+    };
+    dialogs.expectError("boom");
+    const bool ok = tk::fire([&] {
+        trail.push_back("outer");
+        box.setChecked(true); // the inner handler's error travels up
+        trail.push_back("not reached");
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(trail, (std::vector<std::string>{"outer", "inner"}));
+
+    // The next event runs as usual.
+    EXPECT_TRUE(tk::fire([&] { trail.push_back("next"); }));
+    EXPECT_EQ(trail.back(), "next");
+}
+
+TEST(ErrorBarrier, SilentAbortEndsTheHandlerWithoutABox)
+{
+    testenv::ScriptedDialogs dialogs; // no box expected
+    int after = 0;
+    EXPECT_FALSE(tk::fire([&] {
+        throw tk::SilentAbort{};
+        ++after;
+    }));
+    EXPECT_EQ(after, 0);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST(ModalWindow, ActivatesOnceAndAnErrorInItsCloseHandlerKeepsItOpen)
+{
+    testenv::ScriptedDialogs dialogs;
+    tk::Form form;
+    form.setObjectName("settings");
+    int activations = 0;
+    int closeAttempts = 0;
+    form.onActivate = [&] { ++activations; };
+    form.onClose = [&] {
+        if (++closeAttempts == 1)
+            throw tk::Error("port");
+    };
+    dialogs.expectModal("settings", [&](tk::Form &f) {
+        EXPECT_EQ(activations, 1);
+        dialogs.expectError("port");
+        EXPECT_FALSE(f.closeByUser());
+        EXPECT_TRUE(f.isShowingModal());
+        EXPECT_TRUE(f.closeByUser());
+    });
+    EXPECT_EQ(form.showModal(), tk::ModalResult::Cancel);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(closeAttempts, 2);
+}
+
+TEST(ModalWindow, ResultOkClosesAfterTheHandler)
+{
+    testenv::ScriptedDialogs dialogs;
+    tk::Form form;
+    form.setObjectName("dialog");
+    dialogs.expectModal("dialog", [](tk::Form &f) { f.setModalResult(tk::ModalResult::Ok); });
+    EXPECT_EQ(form.showModal(), tk::ModalResult::Ok);
+    EXPECT_FALSE(form.isShowingModal());
+}
+
+TEST(ModalWindow, OnScreenLoopKeepsTimersRunningAndEndsOnOk)
+{
+    // The real nested loop: a timer fires inside it and closes the window.
+    tk::setDialogs(nullptr);
+    tk::Form form;
+    tk::Timer timer(&form, 10, false);
+    int ticks = 0;
+    timer.onTimer = [&] {
+        if (++ticks == 3)
+            form.setModalResult(tk::ModalResult::Ok);
+    };
+    form.onActivate = [&] { timer.setEnabled(true); };
+    EXPECT_EQ(form.showModal(), tk::ModalResult::Ok);
+    EXPECT_GE(ticks, 3);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Timer, SwitchingOnARunningTimerKeepsItsCountdown)
+{
+    tk::Form form;
+    tk::Timer timer(&form, 1000, false);
+    EXPECT_FALSE(timer.enabled());
+    timer.setEnabled(true);
+    QTest::qWait(300);
+    timer.setEnabled(true);
+    int ticks = 0;
+    timer.onTimer = [&] { ++ticks; };
+    QTest::qWait(800);
+    EXPECT_EQ(ticks, 1) << "a restart would have put the tick past the wait";
+}
+
+TEST(Anchors, ChildrenFollowTheirParentAndComeBack)
+{
+    tk::Form form;
+    form.resize(400, 300);
+    tk::Panel parent(&form);
+    parent.setBounds(0, 0, 200, 100);
+    tk::Panel stretch(&parent), right(&parent), bottom(&parent);
+    stretch.setBounds(10, 10, 150, 20); // 40 from the right
+    stretch.setAnchors(tk::akLeft | tk::akTop | tk::akRight);
+    right.setBounds(150, 10, 30, 20); // 20 from the right
+    right.setAnchors(tk::akTop | tk::akRight);
+    bottom.setBounds(0, 50, 50, 40); // 10 from the bottom
+    bottom.setAnchors(tk::akLeft | tk::akTop | tk::akBottom);
+
+    parent.setWidth(300);
+    parent.setHeight(200);
+    EXPECT_EQ(stretch.width(), 250);
+    EXPECT_EQ(right.left(), 250);
+    EXPECT_EQ(bottom.height(), 140);
+
+    // Shrunk below nothing, sizes stop at 0; grown back, all is as before.
+    parent.setWidth(20);
+    EXPECT_EQ(stretch.width(), 0);
+    parent.setWidth(200);
+    parent.setHeight(100);
+    EXPECT_EQ(stretch.width(), 150);
+    EXPECT_EQ(right.left(), 150);
+    EXPECT_EQ(bottom.height(), 40);
+}
+
+TEST(Canvas, LinesLeaveOutTheirEndPoint)
+{
+    tk::Canvas c;
+    c.ensureSize(20, 20);
+    c.brush.color = Qt::white;
+    c.fillRect(0, 0, 20, 20);
+    c.pen.color = Qt::black;
+    c.moveTo(2, 5);
+    c.lineTo(10, 5);
+    EXPECT_EQ(c.pixel(2, 5), 0x000000u);
+    EXPECT_EQ(c.pixel(9, 5), 0x000000u);
+    EXPECT_EQ(c.pixel(10, 5), 0xFFFFFFu);
+    EXPECT_EQ(c.penPos(), QPoint(10, 5));
+    // A line of no length draws nothing.
+    c.moveTo(15, 15);
+    c.lineTo(15, 15);
+    EXPECT_EQ(c.pixel(15, 15), 0xFFFFFFu);
+    // Filled rectangles include their left and top edges, not the others.
+    c.brush.color = Qt::red;
+    c.fillRect(3, 10, 6, 12);
+    EXPECT_EQ(c.pixel(3, 10), 0xFF0000u);
+    EXPECT_EQ(c.pixel(5, 11), 0xFF0000u);
+    EXPECT_EQ(c.pixel(6, 11), 0xFFFFFFu);
+    EXPECT_EQ(c.pixel(5, 12), 0xFFFFFFu);
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour)
+{
+    const std::pair<double, double> cases[] = {{44.5, 44}, {45.5, 46}, {-0.5, -0}, {-1.5, -2}, {2.4999, 2}, {22.5, 22}};
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(tk::roundHalfEven(in), out) << in;
+    EXPECT_EQ(tk::roundToInt32(2147483647.4), 2147483647);
+    EXPECT_FALSE(tk::roundToInt32(2147483648.0).has_value());
+    EXPECT_FALSE(tk::roundToInt32(std::nan("")).has_value());
+}
