@@ -7,6 +7,8 @@
 #include "recorder/lespolaires.h"
 #include "support/program.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -229,6 +231,9 @@ TEST_F(CurrentWindow, DialsArrowTipAndBarbs)
         EXPECT_EQ(c.pixel(23, 10), rouge);
         EXPECT_NE(c.pixel(22, 11), rouge);
     }
+    // The pictures show their drawings.
+    EXPECT_EQ(w->Image3->grab().toImage().pixel(28, 6) & 0xFFFFFF, rouge);
+    EXPECT_EQ(w->Image1->grab().toImage().pixel(0, 0) & 0xFFFFFF, creme);
     EXPECT_EQ(w->Image3->canvas().pixel(0, 20), noir);  // the circle
     EXPECT_EQ(w->Image1->canvas().pixel(20, 4), noir);  // the bow
     EXPECT_EQ(w->Image1->canvas().pixel(11, 39), noir); // port side leaving the picture
@@ -273,7 +278,12 @@ TEST_F(CurrentWindow, TimerMenu)
         EXPECT_FALSE(items[i]->isChecked());
     }
     EXPECT_EQ(w->toolTip(), QStringLiteral("Right click to change the timer"));
-    EXPECT_EQ(w->contextMenuPolicy(), Qt::CustomContextMenu);
+    // A right click anywhere on the window, over a label too, opens the menu.
+    w->show();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), w->Label2->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w->Label2, &click);
+    EXPECT_TRUE(w->PopupMenu11->isVisible());
+    w->PopupMenu11->hide();
 
     for (int pick : {2, 3, 1, 0, 0}) {
         items[pick]->trigger();

@@ -4,10 +4,13 @@
 #include "recorder/lespolaires.h"
 #include "toolkit/rounding.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace affichecourant {
 
@@ -238,7 +241,7 @@ void Tafcourant::prevoitaffichage()
     affichageprevu_ = true;
     QTimer::singleShot(0, this, [this] {
         affichageprevu_ = false;
-        tk::fire([this] { affichage(); });
+        tk::fire([this] { FormPaint(); });
     });
 }
 

@@ -71,7 +71,7 @@ private:
     // another tick nor inside a paint; a change of laforce or fmax while the
     // window is shown is followed by one more tick once this one has ended.
     void affichage();
-    // Posts one tick (at most one waits at a time).
+    // Posts one repaint tick (at most one waits at a time).
     void prevoitaffichage();
     void choisitminuterie(QAction *item, int intervalMs);
     void tracehistorique();
