@@ -46,6 +46,7 @@ void creefenetres()
     terminal::leterminal = new terminal::Tleterminal();
     renam::renampol = new renam::Trenampol();
     affichecourant::afcourant = new affichecourant::Tafcourant();
+    tk::fireIsolated([] { affichecourant::afcourant->FormCreate(); });
 }
 
 void detruitfenetres()

@@ -415,6 +415,36 @@ Image::Image(QWidget *parent) : Control<QLabel>(parent)
     setScaledContents(true);
 }
 
+Image::~Image() = default;
+
+Canvas &Image::canvas()
+{
+    if (!canvas_) {
+        canvas_ = std::make_unique<Canvas>();
+        canvas_->ensureSize(QLabel::width(), QLabel::height());
+        canvas_->changed = [this] { update(); };
+        // The picture covers itself: nothing below it needs repainting.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    return *canvas_;
+}
+
+void Image::paintEvent(QPaintEvent *event)
+{
+    if (!canvas_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, canvas_->image());
+}
+
+void Image::sizeChanged()
+{
+    if (canvas_)
+        canvas_->ensureSize(QLabel::width(), QLabel::height());
+}
+
 // ---------------------------------------------------------------------------
 
 Timer::Timer(QObject *parent, int intervalMs, bool enabled) : QObject(parent)

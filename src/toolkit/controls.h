@@ -16,6 +16,7 @@
 // Handlers run behind the error barrier (tk::fire).
 
 #include "toolkit/anchors.h"
+#include "toolkit/canvas.h"
 #include "toolkit/dispatch.h"
 
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 class QMenu;
@@ -231,10 +233,22 @@ private:
     QColor pen_ = Qt::black;
 };
 
-// A picture.
+// A picture: a pixmap, or a drawing surface of the picture's size that
+// keeps its image between drawings.
 class Image : public Control<QLabel> {
 public:
     explicit Image(QWidget *parent);
+    ~Image() override;
+    // The picture's drawing surface (created on first use); once it
+    // exists the picture shows it instead of a pixmap.
+    Canvas &canvas();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void sizeChanged() override;
+
+private:
+    std::unique_ptr<Canvas> canvas_;
 };
 
 // A timer that is switched on and off: switching on a running timer keeps
