@@ -85,10 +85,12 @@ TEST(FirstStart, WithANameCreatesTheBoatsPolarsAndOpensTheSettings)
         EXPECT_EQ(program.folder.read(QStringLiteral("polaires/%1.pl").arg(QLatin1String(n))),
                   QByteArray("\r\n").repeated(200))
             << n;
-    EXPECT_EQ(polaireencours, QStringLiteral("Aurora"));
+    // Manual Edit loads the first polar of the list (names sort with the blank before the ".").
+    EXPECT_EQ(polaireencours, QStringLiteral("Aurora quiet sea"));
     EXPECT_EQ(configurerleport::reptype, QStringLiteral("ocpn/"));
-    // Path 2 did not run: no port message, the caption is untouched.
-    EXPECT_EQ(polairedubateau->caption(), QStringLiteral("Polar"));
+    // Path 2 did not run: no port message, "Rename" still offered.
+    EXPECT_EQ(polairedubateau->caption(), QStringLiteral("Polar of Aurora quiet sea Manual Edit"));
+    EXPECT_TRUE(polairedubateau->Rename1->isVisible());
 }
 
 TEST(OrdinaryStart, LoadsTheBoatsPolarInFullAuto)
