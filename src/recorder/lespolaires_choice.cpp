@@ -96,8 +96,10 @@ void Tpolairedubateau::ComboBox1Click()
 
 void Tpolairedubateau::ComboBox1KeyPress(QKeyEvent *key, bool &accept)
 {
-    // No name can be typed, deleted or pasted; moving through the text and
-    // through the list stays possible.
+    // No name can be typed, deleted or pasted; moving through the text,
+    // through the list and on to the next control stays possible.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return;
     if (!key->text().isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace ||
         key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo) ||
         key->matches(QKeySequence::Redo))

@@ -2,18 +2,16 @@
 
 #include "instruments/configurerleport.h"
 #include "recorder/lespolaires.h"
+#include "recorder/looks.h"
 #include "toolkit/dialogs.h"
 
 #include <exception>
 
 namespace lespolaires {
 
-namespace {
+using namespace looks;
 
-const QColor red(255, 0, 0);
-const QColor green(0, 128, 0);
-const QColor lime(0, 255, 0);
-const QColor silver(192, 192, 192);
+namespace {
 
 const QString nodata = QStringLiteral("No data");
 
@@ -30,11 +28,6 @@ QString captionoff()
 bool lookon(const tk::Button *b)
 {
     return b->caption() == QLatin1String("Recording ON") || b->caption() == QLatin1String("Recording ON >");
-}
-
-bool portnomme(const QString &name)
-{
-    return !(name == QLatin1String("COM") || name == QLatin1String("None") || name.isEmpty());
 }
 
 // The first entry of the polar list; empty when the list is.
@@ -200,7 +193,7 @@ void Tpolairedubateau::Timer2Timer()
     // so that an instrument plugged back in is picked up. A failure does
     // not stop the counting below; its error ends the tick.
     std::exception_ptr echec;
-    if (enregistre && !port->connected() && portnomme(port->port())) {
+    if (enregistre && !port->connected() && !portSansNom(port->port())) {
         try {
             port->open();
         } catch (...) {

@@ -3,13 +3,15 @@
 
 #include "instruments/GPS.h"
 #include "recorder/lespolaires.h"
+#include "recorder/looks.h"
 #include "toolkit/dialogs.h"
 
 namespace lespolaires {
 
+using looks::red;
+
 namespace {
 
-const QColor red(255, 0, 0);
 const QColor navy(0, 0, 128);
 
 QString nombre(double v)
