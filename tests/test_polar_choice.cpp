@@ -89,8 +89,8 @@ TEST(BoatPolars, ExactlyTheFourNames)
 {
     nomdubateau = QStringLiteral("B");
     const std::vector<std::pair<const char *, bool>> cases = {
-        {"B", true},         {"B quiet sea", true},  {"B rough sea", true}, {"B roughest sea", true},
-        {"b", false},        {"B Quiet sea", false}, {"B rough", false},    {"B roughest sea ", false},
+        {"B", true},       {"B quiet sea", true},  {"B rough sea", true}, {"B roughest sea", true},
+        {"b", false},      {"B Quiet sea", false}, {"B rough", false},    {"B roughest sea ", false},
         {"Zephyr", false},
     };
     for (const auto &[name, boat] : cases)
@@ -217,8 +217,8 @@ TEST_F(Choice, RenameOntoAnExistingNameReplacesNothing)
 
 TEST_F(Choice, RenameRefusesANameThatIsNoFileName)
 {
-    for (const QString &bad : {QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("a\tb"),
-                               QStringLiteral("a\x7f")}) {
+    for (const QString &bad :
+         {QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("a\tb"), QStringLiteral("a\x7f")}) {
         const QStringList before = entries();
         announceRename(QStringLiteral("Zephyr"), bad);
         program.dialogs.expectMessage(

@@ -219,9 +219,13 @@ TEST(WindOfTheTick, ApparentReceivedOrComputed)
         {"computed at 45", 0, {"10", "45", "", "", 5}, {"7.37", "73.68", "Calculated", "Real calculated"}},
         {"wind from ahead, slower than the boat", 0, {"4", "0", "", "", 6}, {"2", "", "Calculated", "Real calculated"}},
         {"no wind and no speed", 0, {"", "", "", "", 0}, {"", "", "Calculated", "Real calculated"}},
-        {"apparent wind as fast as the boat, from ahead", 0, {"6", "0", "", "", 6},
+        {"apparent wind as fast as the boat, from ahead",
+         0,
+         {"6", "0", "", "", 6},
          {"", "", "Calculated", "Real calculated"}},
-        {"x exactly 0 across the boat", 0, {"2", "60", "", "", 2 * cos60},
+        {"x exactly 0 across the boat",
+         0,
+         {"2", "60", "", "", 2 * cos60},
          {"1.73", "90", "Calculated", "Real calculated"}},
     };
     for (const Case &c : cases) {
@@ -265,7 +269,7 @@ TEST(WindOfTheTick, SampleOfTheTexts)
 TEST(SpeedText, LeadingZerosGo)
 {
     const std::vector<std::pair<const char *, const char *>> cases = {
-        {"005.2", "5.2"}, {"05.25", "5.25"}, {"0.5", "0.5"},   {"005", "005"}, {"000.0", ".0"},
+        {"005.2", "5.2"}, {"05.25", "5.25"}, {"0.5", "0.5"},   {"005", "005"},   {"000.0", ".0"},
         {"0", "0"},       {"0.00", "0.00"},  {"00.00", ".00"}, {"10.5", "10.5"}, {"", ""},
     };
     for (const auto &[in, out] : cases)
@@ -281,14 +285,21 @@ TEST(NewPoint, DecisionByKnewAndMode)
         Tdecision attendu;
     };
     const std::vector<Case> cases = {
-        {0, 0, 6.1, 7.2, Tdecision::Ecrire},    {0, 1, 6.1, 7.2, Tdecision::Ecrire},
-        {0, -1, 6.1, 7.2, Tdecision::Ecrire},   {0, 2, 6.1, 7.2, Tdecision::Demander},
-        {1, 0, 6.851, 6.85, Tdecision::Ecrire}, {1, 0, 6.8472, 6.85, Tdecision::Rien},
-        {1, 1, 6.85, 6.85, Tdecision::Rien},    {1, 2, 7, 6, Tdecision::Demander},
-        {1, 2, 6, 7, Tdecision::Rien},          {1, 0, 6, 0, Tdecision::Ecrire},
-        {2, 0, 7, 0, Tdecision::Rien},          {2, 2, 7, 0, Tdecision::Rien},
+        {0, 0, 6.1, 7.2, Tdecision::Ecrire},
+        {0, 1, 6.1, 7.2, Tdecision::Ecrire},
+        {0, -1, 6.1, 7.2, Tdecision::Ecrire},
+        {0, 2, 6.1, 7.2, Tdecision::Demander},
+        {1, 0, 6.851, 6.85, Tdecision::Ecrire},
+        {1, 0, 6.8472, 6.85, Tdecision::Rien},
+        {1, 1, 6.85, 6.85, Tdecision::Rien},
+        {1, 2, 7, 6, Tdecision::Demander},
+        {1, 2, 6, 7, Tdecision::Rien},
+        {1, 0, 6, 0, Tdecision::Ecrire},
+        {2, 0, 7, 0, Tdecision::Rien},
+        {2, 2, 7, 0, Tdecision::Rien},
         // A retained speed of 0 never goes into a cell, nor is it asked about.
-        {0, 0, 0, 6, Tdecision::Rien},          {0, 2, 0, 0, Tdecision::Rien},
+        {0, 0, 0, 6, Tdecision::Rien},
+        {0, 2, 0, 0, Tdecision::Rien},
         {1, 0, 0, 0, Tdecision::Rien},
     };
     for (const Case &c : cases)

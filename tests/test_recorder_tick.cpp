@@ -39,7 +39,8 @@ TEST_F(Tick, NoWindEndsTheTickEveryTime)
         {"an angle beyond 32 bits", [] { instruments("12", "3000000000", "6.0"); }},
         {"only true wind sent",
          [] { instruments({}, {}, "6.0"), donnevent = 0, GPS::ventreelvitesse = "9.5", GPS::ventreelangle = "40"; }},
-        {"true wind without its angle", [] { instruments("12", "40", "6.0"), donnevent = 0, GPS::ventreelvitesse = "9.5"; }},
+        {"true wind without its angle",
+         [] { instruments("12", "40", "6.0"), donnevent = 0, GPS::ventreelvitesse = "9.5"; }},
         {"computed from ahead, slower than the boat", [] { instruments("4", "0", "6"), donnevent = 0; }},
     };
     for (const Case &c : cases) {
@@ -185,11 +186,8 @@ TEST_F(Tick, KnewDecidesWhetherTheCellIsWritten)
         bool saved;
     };
     const std::vector<Case> cases = {
-        {1, "6.85", "6.8472", "6.85", false},
-        {1, "6.85", "6.851", "6.85", true},
-        {1, "6.85", "7", "7", true},
-        {0, "7.2", "6.1", "6.1", true},
-        {2, "7.2", "8", "7.2", false},
+        {1, "6.85", "6.8472", "6.85", false}, {1, "6.85", "6.851", "6.85", true}, {1, "6.85", "7", "7", true},
+        {0, "7.2", "6.1", "6.1", true},       {2, "7.2", "8", "7.2", false},
     };
     for (const Case &c : cases) {
         knew = c.knew;

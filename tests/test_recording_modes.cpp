@@ -36,7 +36,10 @@ protected:
         confport->portgps->close();
         Recording::TearDown();
     }
-    void watchdog() { tk::fire([this] { w->Timer2Timer(); }); }
+    void watchdog()
+    {
+        tk::fire([this] { w->Timer2Timer(); });
+    }
     testenv::PseudoTerminal pty;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The polar editor, and the operations on all of one polar's files.
+// The polar editor.
 
 #include "toolkit/form.h"
 

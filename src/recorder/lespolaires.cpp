@@ -220,7 +220,7 @@ void Tpolairedubateau::createComponents()
     ComboBox1->onClick = [this] { ComboBox1Click(); };
     ComboBox1->onChange = [this] { ComboBox1Change(); };
     ComboBox1->onKeyPress = [this](QKeyEvent *key, bool &accept) { ComboBox1KeyPress(key, accept); };
-    // Nor can a name be pasted with the mouse or dropped there.
+    // The text names a listed polar: nothing is typed, pasted or dropped into it.
     ComboBox1->lineEdit()->setReadOnly(true);
     ComboBox1->setPopupMenu(PopupMenu1);
     QObject::connect(Rename1, &QAction::triggered, this, [this] { tk::fire([this] { Rename1Click(); }); });

@@ -50,8 +50,8 @@ struct Tmoyennes {
 // and the largest deviations a sample may have and stay.
 struct Tseuils {
     int dureemoyenne = 0;
-    double seuilecart = 0;        // boat speed, knots
-    double seuilecartvvent = 0;   // wind speed, knots
+    double seuilecart = 0;              // boat speed, knots
+    double seuilecartvvent = 0;         // wind speed, knots
     std::int64_t seuilecartdirvent = 0; // wind angle, whole degrees
 };
 
@@ -83,8 +83,8 @@ struct Tinstruments {
 struct Tventdutick {
     QString vitessevent;
     QString anglevent;
-    QString typevent;   // "Real" or "Calculated"; empty: left as it was
-    QString libelle;    // "Apparent", "Real" or "Real calculated"
+    QString typevent; // "Real" or "Calculated"; empty: left as it was
+    QString libelle;  // "Apparent", "Real" or "Real calculated"
 };
 
 // Apparent wind (donnevent = 1), true wind as received, or true wind

@@ -18,10 +18,10 @@ class Trenampol : public tk::Form {
 public:
     Trenampol();
 
-    tk::Label *Label1 = nullptr;    // "The new name"
-    tk::Edit *nname = nullptr;      // the new name; kept from one showing to the next
+    tk::Label *Label1 = nullptr;       // "The new name"
+    tk::Edit *nname = nullptr;         // the new name; kept from one showing to the next
     tk::CheckBox *CheckBox1 = nullptr; // rename the copy in the send-to folder too
-    tk::Button *Button1 = nullptr;  // "OK", shown while nname holds text
+    tk::Button *Button1 = nullptr;     // "OK", shown while nname holds text
 
     void FormActivate();
     void nnameChange();

@@ -39,8 +39,8 @@ void Recording::instruments(const QString &aws, const QString &awa, const QStrin
 
 QByteArray Recording::polarLine(const QString &polar, int col, int row) const
 {
-    const QList<QByteArray> all = program.folder.read(QStringLiteral("polaires/") + polar + QStringLiteral(".pl"))
-                                      .split('\n');
+    const QList<QByteArray> all =
+        program.folder.read(QStringLiteral("polaires/") + polar + QStringLiteral(".pl")).split('\n');
     const int i = (col - 1) * 20 + (row - 1);
     return i < all.size() ? all.at(i).chopped(all.at(i).endsWith('\r') ? 1 : 0) : QByteArray();
 }
