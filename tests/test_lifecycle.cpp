@@ -6,41 +6,22 @@
 #include "recorder/choixdescouleurs.h"
 #include "recorder/nom.h"
 #include "support/program.h"
+#include "support/pty.h"
 #include "toolkit/files.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 using namespace lespolaires;
 using configurerleport::confport;
+using testenv::PseudoTerminal;
 
 namespace {
 
 const QByteArray aurora6 = QByteArray("6.5\r\n") + QByteArray("\r\n").repeated(199);
-
-// A pseudo-terminal pair: the test plays the instrument on the master side.
-struct PseudoTerminal {
-    PseudoTerminal()
-    {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-            slave = QString::fromLocal8Bit(ptsname(master));
-    }
-    ~PseudoTerminal()
-    {
-        if (master >= 0)
-            ::close(master);
-    }
-    int master = -1;
-    QString slave;
-};
 
 QStringList lines(tk::ListBox *list)
 {
@@ -85,10 +66,12 @@ TEST(FirstStart, WithANameCreatesTheBoatsPolarsAndOpensTheSettings)
         EXPECT_EQ(program.folder.read(QStringLiteral("polaires/%1.pl").arg(QLatin1String(n))),
                   QByteArray("\r\n").repeated(200))
             << n;
-    EXPECT_EQ(polaireencours, QStringLiteral("Aurora"));
+    // Manual Edit loads the first polar of the list (names sort with the blank before the ".").
+    EXPECT_EQ(polaireencours, QStringLiteral("Aurora quiet sea"));
     EXPECT_EQ(configurerleport::reptype, QStringLiteral("ocpn/"));
-    // Path 2 did not run: no port message, the caption is untouched.
-    EXPECT_EQ(polairedubateau->caption(), QStringLiteral("Polar"));
+    // Path 2 did not run: no port message, "Rename" still offered.
+    EXPECT_EQ(polairedubateau->caption(), QStringLiteral("Polar of Aurora quiet sea Manual Edit"));
+    EXPECT_TRUE(polairedubateau->Rename1->isVisible());
 }
 
 TEST(OrdinaryStart, LoadsTheBoatsPolarInFullAuto)

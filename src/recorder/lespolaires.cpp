@@ -2,6 +2,7 @@
 
 #include "recorder/lespolaires.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 
@@ -76,6 +77,8 @@ void Tpolairedubateau::createComponents()
     enronof = new Button(Panel7, QStringLiteral("Recording OFF"));
     enronof->setBounds(696, 24, 121, 25);
     enronof->setAnchors(akTop | akRight);
+    enronof->onClick = [this] { enronofClick(); };
+    enronof->onMouseMove = [this](int, int) { enronofMouseMove(); };
     ecourant = new Button(Panel7, QStringLiteral("Edit the current"));
     ecourant->setBounds(696, 0, 121, 25);
     ecourant->onClick = [this] { ecourantClick(); };
@@ -214,6 +217,13 @@ void Tpolairedubateau::createComponents()
     ComboBox1->setMaxVisibleItems(15);
     PopupMenu1 = new QMenu(this);
     Rename1 = PopupMenu1->addAction(QStringLiteral("Rename"));
+    ComboBox1->onClick = [this] { ComboBox1Click(); };
+    ComboBox1->onChange = [this] { ComboBox1Change(); };
+    ComboBox1->onKeyPress = [this](QKeyEvent *key, bool &accept) { ComboBox1KeyPress(key, accept); };
+    // The text names a listed polar: nothing is typed, pasted or dropped into it.
+    ComboBox1->lineEdit()->setReadOnly(true);
+    ComboBox1->setPopupMenu(PopupMenu1);
+    QObject::connect(Rename1, &QAction::triggered, this, [this] { tk::fire([this] { Rename1Click(); }); });
     BitBtn2 = new Button(GroupBox4, QStringLiteral("OK"));
     BitBtn2->setBounds(216, 85, 41, 28);
     BitBtn2->setAnchors(akLeft | akRight | akBottom);
@@ -259,6 +269,7 @@ void Tpolairedubateau::createComponents()
     nompolaire->setBounds(0, 460, 300, 30);
     nompolaire->setAnchors(akRight | akBottom);
     nompolaire->setHint(QStringLiteral("Click to stop recording or recording (red not recording )"));
+    nompolaire->onClick = [this] { nompolaireClick(); };
     Image1 = new Image(Panel4);
     Image1->setBounds(4, 462, 30, 25);
     Image1->setAnchors(akLeft | akBottom);

@@ -6,6 +6,7 @@
 #include "comport/comport.h"
 #include "recorder/polarfile.h"
 #include "recorder/polartypes.h"
+#include "recorder/recorder.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/grid.h"
@@ -149,8 +150,16 @@ public:
     void afficheoff();
 
     // The recorder.
+    // Bins vent with the tolerances rangesw and rangeaw into a zeroed result.
     Tvent levent(Tvent vent);
+    // The same into resultat: a part that falls in no bin keeps its value.
+    void levent(Tvent vent, Tvent &resultat);
     void enregistrerlesnouveaupoint();
+    // Makes the single cell (col, row) the spreadsheet's selection.
+    void marquecellule(int col, int row);
+
+    // The polar choice.
+    void montepol();
 
     // Handlers.
     void RadioGroup2Click();
@@ -169,9 +178,22 @@ public:
     void Timer1Timer();
     void Timer2Timer();
     void ComDataPacket1Packet(const QString &str);
+    void enronofClick();
+    void nompolaireClick();
+    void enronofMouseMove();
+    void ComboBox1Change();
+    void ComboBox1Click();
+    void ComboBox1KeyPress(QKeyEvent *key, bool &accept);
+    void Rename1Click();
 
 private:
     void createComponents();
+    // The end of a recorder tick: the recorder on, the sentence list emptied at 10 lines.
+    void findutick();
+    // Writes text t into cell (col, row), saves, reads back and redraws.
+    void ecritpoint(int col, int row, const QString &t);
+    // True while a recorder tick runs, its question or its error box included.
+    bool tickencours_ = false;
 };
 
 inline Tpolairedubateau *polairedubateau = nullptr;
@@ -188,5 +210,24 @@ void relevecouleurs();
 
 // The path of a polar's file; empty when the name cannot be a file name.
 QString cheminpolaire(const QString &nom);
+
+// The recorder.
+// The averages of the sample windows with the recording settings; both
+// sample counts are 0 afterwards.
+Tmoyennes filtremoyenne(const Techantillons &echantillons);
+// The wind of the tick into GPS::vitessevent and GPS::anglevent, typevent
+// and the "Data used" wind source label.
+void calculevent();
+// Stops the recorder when no data comes and blanks its readouts.
+void pasdedonnees();
+
+// The polar choice.
+// The polar of sea state etat (0 "Typical" .. 3 "Roughest") of the boat;
+// empty for any other state.
+QString nompolairemer(int etat);
+// True when nom is exactly one of the boat's four polar names.
+bool estpolairedubateau(const QString &nom);
+// Moves the polar list's selected entry up by one place.
+void monteunrang();
 
 } // namespace lespolaires

@@ -8,6 +8,7 @@
 #include "recorder/editpolaire.h"
 #include "recorder/f_aide.h"
 #include "recorder/lespolaires.h"
+#include "recorder/looks.h"
 #include "recorder/nom.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/errors.h"
@@ -17,19 +18,7 @@
 
 namespace lespolaires {
 
-namespace {
-
-const QColor red(255, 0, 0);
-const QColor green(0, 128, 0);
-const QColor lime(0, 255, 0);
-const QColor silver(192, 192, 192);
-
-bool portSansNom(const QString &name)
-{
-    return name == QLatin1String("COM") || name == QLatin1String("None") || name.isEmpty();
-}
-
-} // namespace
+using namespace looks;
 
 void cheminsconfig()
 {

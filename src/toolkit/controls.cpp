@@ -3,10 +3,13 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -35,6 +38,16 @@ Button::Button(QWidget *parent, const QString &caption) : Control<QPushButton>(c
 {
     setFocusPolicy(Qt::TabFocus);
     QObject::connect(this, &QPushButton::clicked, this, [this] { fire(onClick); });
+    setMouseTracking(true);
+}
+
+void Button::mouseMoveEvent(QMouseEvent *event)
+{
+    QPushButton::mouseMoveEvent(event);
+    if (onMouseMove) {
+        const QPoint p = event->position().toPoint();
+        fire([&] { onMouseMove(p.x(), p.y()); });
+    }
 }
 
 CheckBox::CheckBox(QWidget *parent, const QString &caption) : Control<QCheckBox>(caption, parent)
@@ -313,6 +326,51 @@ void ComboBox::clearAll()
     QSignalBlocker block(this);
     clear();
     lineEdit()->clear();
+}
+
+void ComboBox::deleteItem(int i)
+{
+    if (i < 0 || i >= count())
+        return;
+    QSignalBlocker block(this);
+    const QString keep = text();
+    const int selected = currentIndex();
+    removeItem(i);
+    setCurrentIndex(selected == i ? -1 : selected > i ? selected - 1 : selected);
+    lineEdit()->setText(keep);
+}
+
+void ComboBox::exchangeItems(int i, int j)
+{
+    if (i < 0 || j < 0 || i >= count() || j >= count() || i == j)
+        return;
+    QSignalBlocker block(this);
+    const QString keep = text();
+    const int selected = currentIndex();
+    const QString a = itemText(i);
+    const QString b = itemText(j);
+    setItemText(i, b);
+    setItemText(j, a);
+    setCurrentIndex(selected == i ? j : selected == j ? i : selected);
+    lineEdit()->setText(keep);
+}
+
+int ComboBox::findItem(const QString &text) const
+{
+    const int exact = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    return exact >= 0 ? exact : findText(text, Qt::MatchFixedString);
+}
+
+void ComboBox::setPopupMenu(QMenu *menu)
+{
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(lineEdit())}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(w, &QWidget::customContextMenuRequested, this, [w, menu](const QPoint &pos) {
+            const QList<QAction *> actions = menu->actions();
+            if (std::any_of(actions.cbegin(), actions.cend(), [](const QAction *a) { return a->isVisible(); }))
+                menu->popup(w->mapToGlobal(pos));
+        });
+    }
 }
 
 bool ComboBox::hasSelectedText() const

@@ -82,9 +82,12 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &text) { setText(text); }
     Handler onClick;
+    // Every mouse move over the button, in its own pixels.
+    std::function<void(int x, int y)> onMouseMove;
 
 protected:
     QPalette::ColorRole backgroundRole() const override { return QPalette::Button; }
+    void mouseMoveEvent(QMouseEvent *event) override;
 };
 
 class CheckBox : public Control<QCheckBox> {
@@ -180,7 +183,18 @@ public:
     int itemIndex() const { return currentIndex(); }
     void setItemIndex(int i);
     void clearAll();
+    // Removes entry i; the text stays. When i was the selected entry no
+    // entry is selected afterwards; otherwise the selection stays on its entry.
+    void deleteItem(int i);
+    // Swaps entries i and j; the text stays and the selection follows its entry.
+    void exchangeItems(int i, int j);
+    // The index of the entry named text, the exact spelling first, then
+    // ignoring case; -1 when there is none.
+    int findItem(const QString &text) const;
     bool hasSelectedText() const;
+    // The menu shown on a right click in the list (not when none of its
+    // entries is visible).
+    void setPopupMenu(QMenu *menu);
     Handler onClick;
     Handler onChange;
     // Typed keys: the handler may set accept to false to drop the key.

@@ -1,0 +1,280 @@
+// The polar choice: the list, the sea states, the boat marker and the rename.
+
+#include "instruments/configurerleport.h"
+#include "recorder/lespolaires.h"
+#include "recorder/renam.h"
+#include "support/recording.h"
+#include "toolkit/files.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace lespolaires;
+using configurerleport::confport;
+using renam::renampol;
+
+namespace {
+
+class Choice : public testenv::Recording {
+protected:
+    void SetUp() override
+    {
+        Recording::SetUp();
+        configurerleport::reptype = QStringLiteral("ocpn/");
+        program.folder.write(QStringLiteral("polaires/Zephyr.pl"), polar("5.5"));
+        program.folder.write(QStringLiteral("polaires/Mistral.pl"), polar("7.7"));
+        listepolaires();
+        w->RadioGroup2->setItemIndex(3);
+    }
+    static QByteArray polar(const char *first) { return QByteArray(first) + QByteArray("\r\n").repeated(200); }
+    // The user picks an entry in the drop-down list.
+    void pick(const QString &name)
+    {
+        const int i = w->ComboBox1->findItem(name);
+        ASSERT_GE(i, 0) << name.toStdString();
+        w->ComboBox1->setCurrentIndex(i);
+        emit w->ComboBox1->activated(i);
+    }
+    // "Rename" on the list's text, highlighted, answered Yes and given a new name.
+    void rename(const QString &text, const QString &nouveau, bool copy = false)
+    {
+        announceRename(text, nouveau, copy);
+        w->Rename1Click();
+    }
+    void announceRename(const QString &text, const QString &nouveau, bool copy = false)
+    {
+        w->ComboBox1->setText(text);
+        w->ComboBox1->lineEdit()->selectAll();
+        program.dialogs.expectWarning(QStringLiteral("Rename this file ?"), true);
+        program.dialogs.expectModal(QStringLiteral("renampol"), [=](tk::Form &) {
+            renampol->nname->setText(nouveau);
+            renampol->CheckBox1->setChecked(copy);
+            renampol->Button1Click();
+        });
+    }
+    QStringList entries() const { return w->ComboBox1->items(); }
+};
+
+} // namespace
+
+TEST_F(Choice, PickSavesThePreviousPolarLoadsTheChosenAndMovesItUp)
+{
+    ASSERT_EQ(polaireencours, QStringLiteral("Aurora quiet sea"));
+    w->StringGrid1->setCell(1, 1, QStringLiteral("4.4"));
+    pick(QStringLiteral("Zephyr"));
+    EXPECT_EQ(polarLine(QStringLiteral("Aurora quiet sea"), 1, 1), QByteArray("4.4"));
+    EXPECT_EQ(polaireencours, QStringLiteral("Zephyr"));
+    EXPECT_EQ(w->StringGrid1->cells(1, 1), QStringLiteral("5.5"));
+    EXPECT_EQ(tablepolaire(1, 1).vitesse, 5.5);
+    EXPECT_EQ(entries().first(), QStringLiteral("Zephyr"));
+    EXPECT_EQ(w->caption(), QStringLiteral("Polar of Zephyr Manual Edit"));
+    EXPECT_EQ(w->nompolaire->caption(), QStringLiteral("Polar of Zephyr"));
+    EXPECT_FALSE(w->Image1->visible());
+    EXPECT_TRUE(w->Rename1->isVisible());
+
+    pick(QStringLiteral("Aurora rough sea"));
+    EXPECT_EQ(entries().mid(0, 2), QStringList({QStringLiteral("Aurora rough sea"), QStringLiteral("Zephyr")}));
+    EXPECT_TRUE(w->Image1->visible());
+    EXPECT_FALSE(w->Rename1->isVisible());
+    // The first entry is the polar chosen last.
+    w->RadioGroup2->setItemIndex(1);
+    EXPECT_EQ(polaireencours, QStringLiteral("Aurora rough sea"));
+}
+
+TEST(BoatPolars, ExactlyTheFourNames)
+{
+    nomdubateau = QStringLiteral("B");
+    const std::vector<std::pair<const char *, bool>> cases = {
+        {"B", true},       {"B quiet sea", true},  {"B rough sea", true}, {"B roughest sea", true},
+        {"b", false},      {"B Quiet sea", false}, {"B rough", false},    {"B roughest sea ", false},
+        {"Zephyr", false},
+    };
+    for (const auto &[name, boat] : cases)
+        EXPECT_EQ(estpolairedubateau(QString::fromLatin1(name)), boat) << name;
+    EXPECT_EQ(nompolairemer(3), QStringLiteral("B roughest sea"));
+    EXPECT_EQ(nompolairemer(-1), QString());
+    nomdubateau.clear();
+}
+
+TEST_F(Choice, SeaStateLoadsItsPolar)
+{
+    w->RadioGroup2->setItemIndex(0);
+    w->RadioGroup1->setItemIndex(3);
+    EXPECT_EQ(polaireencours, QStringLiteral("Aurora roughest sea"));
+    EXPECT_EQ(w->caption(), QStringLiteral("Polar of Aurora roughest sea Full auto"));
+    EXPECT_TRUE(w->Image1->visible());
+
+    // No sea state chosen: the list's text stays and is loaded.
+    w->RadioGroup1->setItemIndex(-1);
+    w->ComboBox1->setText(QStringLiteral("Zephyr"));
+    w->RadioGroup1Click();
+    EXPECT_EQ(polaireencours, QStringLiteral("Zephyr"));
+    EXPECT_EQ(w->StringGrid1->cells(1, 1), QStringLiteral("5.5"));
+}
+
+TEST_F(Choice, LoadInConfirmationModeEndsTheCaptionWithTwoBlanks)
+{
+    w->RadioGroup2->setItemIndex(2);
+    w->ComboBox1->setText(QStringLiteral("Mistral"));
+    w->BitBtn2Click();
+    EXPECT_EQ(w->caption(), QStringLiteral("Polar of Mistral Auto with  confirmation"));
+    // Loading a name with no file writes the values shown under it.
+    w->ComboBox1->setText(QStringLiteral("Sirocco"));
+    w->BitBtn2Click();
+    EXPECT_EQ(polarLine(QStringLiteral("Sirocco"), 1, 1), QByteArray("7.7"));
+    // An empty text loads nothing.
+    w->ComboBox1->setText(QString());
+    w->BitBtn2Click();
+    EXPECT_EQ(polaireencours, QStringLiteral("Sirocco"));
+}
+
+TEST_F(Choice, TypedKeysNeverReachTheList)
+{
+    w->ComboBox1->setText(QStringLiteral("Zephyr"));
+    QLineEdit *edit = w->ComboBox1->lineEdit();
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClicks(edit, QStringLiteral("abc 1"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    edit->setCursorPosition(0);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->ComboBox1->text(), QStringLiteral("Zephyr"));
+    EXPECT_EQ(polaireencours, QStringLiteral("Aurora quiet sea"));
+}
+
+TEST_F(Choice, RenameAsksOnlyInManualEditForAPolarNotTheBoats)
+{
+    // Nothing highlighted: said in every mode.
+    for (int mode : {0, 3}) {
+        w->RadioGroup2->setItemIndex(mode);
+        w->ComboBox1->setText(QStringLiteral("Zephyr"));
+        program.dialogs.expectMessage(QStringLiteral("No file selected !"));
+        w->Rename1Click();
+    }
+    // Full auto with a highlight: nothing at all.
+    w->RadioGroup2->setItemIndex(0);
+    w->ComboBox1->setText(QStringLiteral("Zephyr"));
+    w->ComboBox1->lineEdit()->selectAll();
+    w->Rename1Click();
+    // Manual Edit, answered No: nothing.
+    w->RadioGroup2->setItemIndex(3);
+    w->ComboBox1->setText(QStringLiteral("Zephyr"));
+    w->ComboBox1->lineEdit()->selectAll();
+    program.dialogs.expectWarning(QStringLiteral("Rename this file ?"), false);
+    w->Rename1Click();
+    // One of the boat's polars: the question, then nothing.
+    w->ComboBox1->setText(QStringLiteral("Aurora rough sea"));
+    w->ComboBox1->lineEdit()->selectAll();
+    program.dialogs.expectWarning(QStringLiteral("Rename this file ?"), true);
+    w->Rename1Click();
+    EXPECT_TRUE(program.dialogs.allConsumed());
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("polaires/Zephyr.pl")));
+    EXPECT_TRUE(entries().contains(QStringLiteral("Zephyr")));
+}
+
+TEST_F(Choice, RenameMovesThePolarsFilesAndLoadsIt)
+{
+    program.folder.write(QStringLiteral("polaires/ocpn/Zephyr.pol"), "export");
+    pick(QStringLiteral("Zephyr"));
+    rename(QStringLiteral("Zephyr"), QStringLiteral("Breeze"));
+    EXPECT_FALSE(entries().contains(QStringLiteral("Zephyr")));
+    EXPECT_EQ(entries().count(QStringLiteral("Breeze")), 1);
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("polaires/Zephyr.pl")));
+    EXPECT_EQ(polarLine(QStringLiteral("Breeze"), 1, 1), QByteArray("5.5"));
+    EXPECT_EQ(program.folder.read(QStringLiteral("polaires/ocpn/Breeze.pol")), QByteArray("export"));
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("polaires/ocpn/Zephyr.pol")));
+    EXPECT_EQ(polaireencours, QStringLiteral("Breeze"));
+    EXPECT_EQ(polaireaffichee, QStringLiteral("Breeze"));
+    EXPECT_EQ(w->caption(), QStringLiteral("Polar of Breeze Manual Edit"));
+}
+
+TEST_F(Choice, RenameActsOnTheRenamedEntryNotTheSelectedOne)
+{
+    pick(QStringLiteral("Mistral"));
+    // The text names another polar than the entry chosen (set by code).
+    rename(QStringLiteral("Zephyr"), QStringLiteral("Breeze"));
+    EXPECT_TRUE(entries().contains(QStringLiteral("Mistral")));
+    EXPECT_FALSE(entries().contains(QStringLiteral("Zephyr")));
+    EXPECT_TRUE(entries().contains(QStringLiteral("Breeze")));
+    EXPECT_EQ(entries().size(), 6);
+}
+
+TEST_F(Choice, RenameOntoAnExistingNameReplacesNothing)
+{
+    for (const char *taken : {"Mistral", "MISTRAL"}) {
+        rename(QStringLiteral("Zephyr"), QString::fromLatin1(taken));
+        EXPECT_EQ(polarLine(QStringLiteral("Mistral"), 1, 1), QByteArray("7.7")) << taken;
+        EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 1, 1), QByteArray("5.5")) << taken;
+        EXPECT_EQ(entries().filter(QStringLiteral("mistral"), Qt::CaseInsensitive).size(), 1) << taken;
+        EXPECT_TRUE(entries().contains(QStringLiteral("Zephyr"))) << taken << ": its file is still there";
+        EXPECT_EQ(w->StringGrid1->cells(1, 1), QStringLiteral("7.7")) << taken;
+    }
+}
+
+TEST_F(Choice, RenameRefusesANameThatIsNoFileName)
+{
+    for (const QString &bad :
+         {QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("a\tb"), QStringLiteral("a\x7f")}) {
+        const QStringList before = entries();
+        announceRename(QStringLiteral("Zephyr"), bad);
+        program.dialogs.expectMessage(
+            QStringLiteral("Invalid name ! A polar name cannot hold / or \\ or control characters"));
+        w->Rename1Click();
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(w->ComboBox1->text(), QStringLiteral("Zephyr"));
+        EXPECT_EQ(polaireencours, QStringLiteral("Aurora quiet sea"));
+        EXPECT_TRUE(program.folder.exists(QStringLiteral("polaires/Zephyr.pl")));
+    }
+    EXPECT_EQ(tk::files::list(program.folder.file(QStringLiteral("polaires")), QStringLiteral("*.pl")).size(), 6);
+}
+
+TEST_F(Choice, RenameTakesTheSendToCopyWhenAsked)
+{
+    program.folder.mkdir(QStringLiteral("sendto"));
+    program.folder.write(QStringLiteral("sendto/Zephyr.pol"), "copy");
+    program.folder.write(QStringLiteral("sendto/Mistral.pol"), "copy");
+    confport->CheckBox1->setChecked(true);
+    confport->Label1->setCaption(program.folder.file(QStringLiteral("sendto")));
+    rename(QStringLiteral("Zephyr"), QStringLiteral("Breeze"), true);
+    EXPECT_TRUE(renampol->CheckBox1->visible());
+    EXPECT_EQ(renampol->CheckBox1->caption(),
+              QStringLiteral("Rename also the polar in ") + program.folder.file(QStringLiteral("sendto")));
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("sendto/Breeze.pol")));
+    rename(QStringLiteral("Mistral"), QStringLiteral("Bora"), false);
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("sendto/Mistral.pol")));
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("sendto/Bora.pol")));
+}
+
+TEST(RenamePrompt, PreparesItselfAndOffersOkOnlyWithAName)
+{
+    testenv::Program program;
+    program.create();
+    polaireaffichee = QStringLiteral("Zephyr");
+    renam::renomok = 1;
+    program.dialogs.expectModal(QStringLiteral("renampol"), [](tk::Form &f) {
+        EXPECT_EQ(f.caption(), QStringLiteral("Rename the polar Zephyr"));
+        EXPECT_EQ(renam::renomok, 0);
+        EXPECT_FALSE(renampol->CheckBox1->visible());
+        EXPECT_FALSE(renampol->Button1->visible());
+        renampol->nname->setText(QStringLiteral("B"));
+        EXPECT_TRUE(renampol->Button1->visible());
+        renampol->nname->setText(QString());
+        EXPECT_FALSE(renampol->Button1->visible());
+        renampol->nname->setText(QStringLiteral("Breeze"));
+        // Closed with its close box.
+    });
+    renampol->showModal();
+    EXPECT_EQ(renam::renomok, 0);
+
+    program.dialogs.expectModal(QStringLiteral("renampol"), [](tk::Form &) {
+        EXPECT_EQ(renampol->nname->text(), QStringLiteral("Breeze"));
+        EXPECT_TRUE(renampol->Button1->visible());
+        renampol->Button1Click();
+    });
+    EXPECT_EQ(renampol->showModal(), tk::ModalResult::Ok);
+    EXPECT_EQ(renam::renomok, 1);
+}
