@@ -5,16 +5,10 @@
 
 namespace lespolaires {
 
-void Tpolairedubateau::FormResize() {}
-void Tpolairedubateau::dessinegraphe() {}
-void Tpolairedubateau::dessinelespolaires() {}
 void Tpolairedubateau::exporte() {}
 void Tpolairedubateau::RadioGroup2Click() {}
 void Tpolairedubateau::RadioGroup1Click() {}
 void Tpolairedubateau::BitBtn2Click() {}
-void Tpolairedubateau::CheckBox1Click() {}
-void Tpolairedubateau::CheckListBox1ClickCheck() {}
-void Tpolairedubateau::CheckListBox2ClickCheck() {}
 void Tpolairedubateau::afficheon() {}
 void Tpolairedubateau::afficheoff() {}
 Tvent Tpolairedubateau::levent(Tvent vent)
