@@ -156,9 +156,17 @@ TEST(Canvas, ArcsRunCounterClockwiseBetweenTheirRays)
     };
     // Centre (25, 25), radius 15.
     const std::vector<Case> cases = {
-        {"right half, bottom to top", {25, 40}, {25, 10}, {{40, 25}, {25, 40}, {25, 10}}, {{10, 25}, {24, 40}, {24, 10}}},
+        {"right half, bottom to top",
+         {25, 40},
+         {25, 10},
+         {{40, 25}, {25, 40}, {25, 10}},
+         {{10, 25}, {24, 40}, {24, 10}}},
         {"left half, top to bottom", {25, 10}, {25, 40}, {{10, 25}, {25, 40}, {25, 10}}, {{40, 25}, {26, 40}}},
-        {"first quarter, right to top", {45, 25}, {25, 0}, {{40, 25}, {35, 14}, {25, 10}}, {{10, 25}, {25, 40}, {36, 36}}},
+        {"first quarter, right to top",
+         {45, 25},
+         {25, 0},
+         {{40, 25}, {35, 14}, {25, 10}},
+         {{10, 25}, {25, 40}, {36, 36}}},
         {"equal rays, full circle", {45, 25}, {45, 25}, {{40, 25}, {10, 25}, {25, 10}, {25, 40}}, {}},
     };
     for (const Case &k : cases) {

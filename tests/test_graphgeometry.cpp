@@ -18,10 +18,10 @@ TEST(GraphGeometry, DesignSizesScaleInIntegers)
         std::int32_t size, n, expected;
     };
     const std::vector<Case> cases = {
-        {true, 600, 550, 555},    {true, 600, 22, 22},      {true, 600, 169, 169},    {true, 768, 550, 711},
-        {true, 480, 550, 444},    {true, 0, 550, 0},        {false, 1024, 267, 268},  {false, 1024, 433, 433},
-        {false, 1024, 273, 273},  {false, 1062, 433, 450},  {false, 968, 433, 410},   {false, 968, 273, 258},
-        {false, 1280, 310, 387},  {false, 800, 33, 25},     {false, 800, 21, 16},
+        {true, 600, 550, 555},   {true, 600, 22, 22},     {true, 600, 169, 169},   {true, 768, 550, 711},
+        {true, 480, 550, 444},   {true, 0, 550, 0},       {false, 1024, 267, 268}, {false, 1024, 433, 433},
+        {false, 1024, 273, 273}, {false, 1062, 433, 450}, {false, 968, 433, 410},  {false, 968, 273, 258},
+        {false, 1280, 310, 387}, {false, 800, 33, 25},    {false, 800, 21, 16},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.height ? echellehauteur(c.size, c.n) : echellelargeur(c.size, c.n), c.expected)
@@ -40,8 +40,7 @@ TEST(GraphGeometry, OriginAndScaleOfTheWindowSizes)
         {1280, 768, {355, 355, 27}}, {800, 480, {226, 222, 17}},  {25, 600, {19, 277, 0}},
     };
     for (const Case &c : cases) {
-        const Repere r =
-            repere(echellelargeur(c.ww, 273), echellelargeur(c.ww, 433), echellehauteur(c.wh, 550));
+        const Repere r = repere(echellelargeur(c.ww, 273), echellelargeur(c.ww, 433), echellehauteur(c.wh, 550));
         EXPECT_EQ(r.originex, c.expected.originex) << c.ww << "x" << c.wh;
         EXPECT_EQ(r.originey, c.expected.originey) << c.ww << "x" << c.wh;
         EXPECT_EQ(r.echellegraphe, c.expected.echellegraphe) << c.ww << "x" << c.wh;
@@ -57,10 +56,11 @@ TEST(GraphGeometry, PlottedPoints)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Case> cases = {
-        {6.0, 9, Tpointecran{132, 5}},   {5.2, 1, Tpointecran{47, 105}},  {7.5, 20, Tpointecran{12, -165}},
-        {0.02, 9, Tpointecran{0, 0}},    {0, 5, Tpointecran{0, 0}},       {-6.0, 9, Tpointecran{-132, -5}},
-        {1e9, 1, std::nullopt},          {1e9, 20, std::nullopt},         {nan, 3, std::nullopt},
-        {std::numeric_limits<double>::infinity(), 3, std::nullopt},
+        {6.0, 9, Tpointecran{132, 5}},    {5.2, 1, Tpointecran{47, 105}},
+        {7.5, 20, Tpointecran{12, -165}}, {0.02, 9, Tpointecran{0, 0}},
+        {0, 5, Tpointecran{0, 0}},        {-6.0, 9, Tpointecran{-132, -5}},
+        {1e9, 1, std::nullopt},           {1e9, 20, std::nullopt},
+        {nan, 3, std::nullopt},           {std::numeric_limits<double>::infinity(), 3, std::nullopt},
     };
     for (const Case &c : cases) {
         const auto p = pointpolaire(c.speed, c.row, 22, 286, 277);
@@ -97,8 +97,8 @@ TEST(GraphGeometry, SpeedOfAMouseRelease)
         {1, 47, 0, 22, QStringLiteral("5.27")},
         {1, -47, 999, 22, QStringLiteral("5.27")}, // left of the axis: the mirror image; dy of the mouse unused
         {9, 132, 0, 22, QStringLiteral("6")},      // round(132 cot 88°) = 5
-        {5, 0, 40, 22, QString()},                  // on the axis: speed 0, the empty text
-        {20, 22, 185, 22, QStringLiteral("8.47")},  // row 20: the mouse's own vertical offset
+        {5, 0, 40, 22, QString()},                 // on the axis: speed 0, the empty text
+        {20, 22, 185, 22, QStringLiteral("8.47")}, // row 20: the mouse's own vertical offset
         {20, -22, -185, 22, QStringLiteral("8.47")},
         {1, 47, 0, 0, std::nullopt}, // no scale: no speed
     };
@@ -124,9 +124,9 @@ TEST(GraphGeometry, SpreadsheetCellsAndFont)
     EXPECT_EQ(largeurcolonne(0), 1);
     EXPECT_EQ(hauteurligne(0), 1);
 
-    EXPECT_EQ(taillepolice(0, [](int) { return 0; }), 8);           // a spreadsheet under 13 pixels
-    EXPECT_EQ(taillepolice(30, [](int s) { return 3 * s; }), 10);   // the first size that reaches it
-    EXPECT_EQ(taillepolice(1000, [](int) { return 0; }), 255);      // widths of 0: the search still ends
+    EXPECT_EQ(taillepolice(0, [](int) { return 0; }), 8);         // a spreadsheet under 13 pixels
+    EXPECT_EQ(taillepolice(30, [](int s) { return 3 * s; }), 10); // the first size that reaches it
+    EXPECT_EQ(taillepolice(1000, [](int) { return 0; }), 255);    // widths of 0: the search still ends
     EXPECT_EQ(taillepolice(100000, [](int s) { return s; }), 255);
 }
 
@@ -146,14 +146,12 @@ TEST(GraphGeometry, HoverAndPressFindPoints)
         int pressRow;
     };
     const std::vector<Case> cases = {
-        {47, 105, true, std::pair{2, 3}, 3},
-        {47, 105, false, std::pair{1, 3}, 3},
-        {45, 103, false, std::pair{1, 3}, 3},  // 2 pixels off on both axes
-        {44, 105, false, std::nullopt, 3},     // 3 pixels off: no hover, still a press
-        {43, 105, false, std::nullopt, 0},     // 4 pixels off: nothing
-        {-20, 33, true, std::nullopt, 7},
-        {-18, 32, true, std::pair{4, 7}, 7},
-        {1, -2, true, std::nullopt, 20},       // near the origin: the empty entries (0, 0) take part in a press
+        {47, 105, true, std::pair{2, 3}, 3},      {47, 105, false, std::pair{1, 3}, 3},
+        {45, 103, false, std::pair{1, 3}, 3}, // 2 pixels off on both axes
+        {44, 105, false, std::nullopt, 3},    // 3 pixels off: no hover, still a press
+        {43, 105, false, std::nullopt, 0},    // 4 pixels off: nothing
+        {-20, 33, true, std::nullopt, 7},         {-18, 32, true, std::pair{4, 7}, 7},
+        {1, -2, true, std::nullopt, 20}, // near the origin: the empty entries (0, 0) take part in a press
         {3000000000LL, 0, true, std::nullopt, 0},
     };
     for (const Case &c : cases) {

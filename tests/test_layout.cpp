@@ -54,8 +54,7 @@ struct LaidOut : ::testing::Test {
     {
         for (const auto &[control, rect] : expected)
             EXPECT_EQ(bounds(control), rect) << control->asWidget()->objectName().toStdString() << " "
-                                             << typeid(*control).name() << " at " << rect.x() << ","
-                                             << rect.y();
+                                             << typeid(*control).name() << " at " << rect.x() << "," << rect.y();
     }
     testenv::Program program;
     Tpolairedubateau *&w = polairedubateau;
@@ -67,26 +66,16 @@ TEST_F(LaidOut, At1024x600)
 {
     testenv::showMainWindowAt(1024, 600);
     check({
-        {w->Panel7, {0, 0, 1024, 50}},
-        {w->RadioGroup2, {0, -7, 825, 56}},
-        {w->Panel9, {825, 1, 199, 50}},
-        {w->Panel3, {0, 49, 273, 550}},
-        {w->Panel4, {706, 49, 310, 550}},
-        {w->Panel2, {273, w->Panel2->top(), 433, 555}},
-        {w->enronof, {706, 24, 121, 25}},
-        {w->ecourant, {706, 0, 121, 25}},
-        {w->GroupBox1, {0, 0, 273, 169}},
-        {w->GroupBox2, {0, 169, 273, 193}},
-        {w->GroupBox3, {0, 169, 273, 193}},
-        {w->GroupBox4, {0, 362, 273, 188}},
-        {w->GroupBox5, {0, 362, 273, 188}},
-        {w->Panel1, {8, 40, 257, 125}},
-        {w->CheckListBox1, {0, 22, 257, 22}},
-        {w->CheckListBox2, {0, 44, 257, 22}},
-        {w->Memo1, {10, 88, 253, 81}},
-        {w->Memo2, {4, 82, 268, 63}},
-        {w->StringGrid1, {0, 0, 305, 472}},
-        {w->nompolaire, {0, 472, 305, 30}},
+        {w->Panel7, {0, 0, 1024, 50}},        {w->RadioGroup2, {0, -7, 825, 56}},
+        {w->Panel9, {825, 1, 199, 50}},       {w->Panel3, {0, 49, 273, 550}},
+        {w->Panel4, {706, 49, 310, 550}},     {w->Panel2, {273, w->Panel2->top(), 433, 555}},
+        {w->enronof, {706, 24, 121, 25}},     {w->ecourant, {706, 0, 121, 25}},
+        {w->GroupBox1, {0, 0, 273, 169}},     {w->GroupBox2, {0, 169, 273, 193}},
+        {w->GroupBox3, {0, 169, 273, 193}},   {w->GroupBox4, {0, 362, 273, 188}},
+        {w->GroupBox5, {0, 362, 273, 188}},   {w->Panel1, {8, 40, 257, 125}},
+        {w->CheckListBox1, {0, 22, 257, 22}}, {w->CheckListBox2, {0, 44, 257, 22}},
+        {w->Memo1, {10, 88, 253, 81}},        {w->Memo2, {4, 82, 268, 63}},
+        {w->StringGrid1, {0, 0, 305, 472}},   {w->nompolaire, {0, 472, 305, 30}},
         {w->CheckBox1, {441, 524, 265, 30}},
     });
     const int lefts[] = {0, 54, 108, 162, 216};

@@ -96,8 +96,7 @@ Repere repere(std::int32_t left, std::int32_t width, std::int32_t height)
     return r;
 }
 
-std::optional<Tpointecran> pointpolaire(double vitesse, int row, std::int32_t echelle, std::int32_t ox,
-                                        std::int32_t oy)
+std::optional<Tpointecran> pointpolaire(double vitesse, int row, std::int32_t echelle, std::int32_t ox, std::int32_t oy)
 {
     const Extended a = radians(angleligne(row));
     const Extended distance = static_cast<Extended>(echelle) * vitesse;

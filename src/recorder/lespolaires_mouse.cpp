@@ -67,8 +67,8 @@ void Tpolairedubateau::MouseMove(Qt::KeyboardModifiers shift, int x, int y)
     graphgeometry::Tcourbes montrees{};
     for (int k = 1; k <= 10; ++k)
         montrees[static_cast<std::size_t>(k)] = courbecochee(k - 1);
-    const auto point = graphgeometry::pointsurvole(pointsecran, montrees, std::int64_t(x) - originex,
-                                                   std::int64_t(originey) - y);
+    const auto point =
+        graphgeometry::pointsurvole(pointsecran, montrees, std::int64_t(x) - originex, std::int64_t(originey) - y);
     if (!point)
         return;
     if (ajustsouris == 1)

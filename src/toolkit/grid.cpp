@@ -120,11 +120,12 @@ void StringGrid::paintEvent(QPaintEvent *event)
             if (fixed)
                 p.fillRect(cell, fixedColor_);
             else if (sel)
-                p.fillRect(cell, palette().color(QPalette::Highlight));
+                // The selection shows in full colour on a disabled grid too.
+                p.fillRect(cell, palette().color(QPalette::Active, QPalette::Highlight));
             p.setPen(line);
             p.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
             p.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);
-            p.setPen(sel ? palette().color(QPalette::HighlightedText)
+            p.setPen(sel ? palette().color(QPalette::Active, QPalette::HighlightedText)
                          : (isEnabled() ? fontColor() : QColor(109, 109, 109)));
             p.drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                        cells(c, r));

@@ -24,10 +24,9 @@ void showMainWindowAt(int ww, int wh)
 
 void distinctColours()
 {
-    static const std::uint32_t colours[16] = {0,          0x000000FF, 0x0000FF00, 0x00FF0000, 0x0000FFFF,
-                                              0x00FF00FF, 0x00FFFF00, 0x00000080, 0x00008000, 0x00800000,
-                                              0x00008080, 0x00F0FBFF, 0x00FFFFFF, 0x00808080, 0x00C0C0C0,
-                                              0x00A0A0A0};
+    static const std::uint32_t colours[16] = {0,          0x000000FF, 0x0000FF00, 0x00FF0000, 0x0000FFFF, 0x00FF00FF,
+                                              0x00FFFF00, 0x00000080, 0x00008000, 0x00800000, 0x00008080, 0x00F0FBFF,
+                                              0x00FFFFFF, 0x00808080, 0x00C0C0C0, 0x00A0A0A0};
     for (std::size_t i = 1; i <= 15; ++i)
         choixdescouleurs::lescouleurs[i] = colours[i];
 }
