@@ -123,31 +123,32 @@ struct EllipsePath {
     double cx, cy, a, b;
 };
 
+// One pass over the one-pixel path of an ellipse, along one axis: centre c
+// and radius a on that axis (size pixels of the image), centre across and
+// radius b on the other; one pixel on each side wherever the path runs
+// within 45 degrees of the axis. visit(along, across).
+template <class Visit>
+void thinPass(double c, double a, double across, double b, int size, Visit visit)
+{
+    const long long from = std::max<long long>(static_cast<long long>(std::ceil(c - a)), 0);
+    const long long to = std::min<long long>(static_cast<long long>(std::floor(c + a)), size - 1);
+    for (long long t = from; t <= to; ++t) {
+        const double u = t - c;
+        const double v = b * std::sqrt(std::max(0.0, 1 - (u / a) * (u / a)));
+        if (b * b * std::fabs(u) <= a * a * v) {
+            visit(t, roundHalfUp(across - v));
+            visit(t, roundHalfUp(across + v));
+        }
+    }
+}
+
 // The pixels of the one-pixel path: one per column where the path runs
 // flatter than 45 degrees, one per row where it runs steeper.
 template <class Visit>
 void thinPath(const EllipsePath &e, int width, int height, Visit visit)
 {
-    const long long xFrom = std::max<long long>(static_cast<long long>(std::ceil(e.cx - e.a)), 0);
-    const long long xTo = std::min<long long>(static_cast<long long>(std::floor(e.cx + e.a)), width - 1);
-    for (long long x = xFrom; x <= xTo; ++x) {
-        const double u = x - e.cx;
-        const double v = e.b * std::sqrt(std::max(0.0, 1 - (u / e.a) * (u / e.a)));
-        if (e.b * e.b * std::fabs(u) <= e.a * e.a * v) {
-            visit(x, roundHalfUp(e.cy - v));
-            visit(x, roundHalfUp(e.cy + v));
-        }
-    }
-    const long long yFrom = std::max<long long>(static_cast<long long>(std::ceil(e.cy - e.b)), 0);
-    const long long yTo = std::min<long long>(static_cast<long long>(std::floor(e.cy + e.b)), height - 1);
-    for (long long y = yFrom; y <= yTo; ++y) {
-        const double v = y - e.cy;
-        const double u = e.a * std::sqrt(std::max(0.0, 1 - (v / e.b) * (v / e.b)));
-        if (e.a * e.a * std::fabs(v) <= e.b * e.b * u) {
-            visit(roundHalfUp(e.cx - u), y);
-            visit(roundHalfUp(e.cx + u), y);
-        }
-    }
+    thinPass(e.cx, e.a, e.cy, e.b, width, [&](long long x, long long y) { visit(x, y); });
+    thinPass(e.cy, e.b, e.cx, e.a, height, [&](long long y, long long x) { visit(x, y); });
 }
 
 // Half the width of the ellipse with radii (a, b) at vertical offset d

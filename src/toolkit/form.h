@@ -47,7 +47,7 @@ public:
     Handler onPaint;
     Handler onResize;
     // Mouse events on the window's own client area (not on its controls),
-    // in client pixels; moves are reported with no button held too.
+    // in client pixels; moves with no button held come with mouse tracking on.
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseDown;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseUp;
     std::function<void(Qt::KeyboardModifiers, int x, int y)> onMouseMove;
