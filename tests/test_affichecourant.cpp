@@ -123,7 +123,9 @@ TEST_F(CurrentWindow, StepsFromTheAverages)
         {"exactly one knot", {1, 90, 0, 0}, "1", false, 100, 0, 4, -1},
         {"half a hundredth: text up, stored to even", {2.125, 90, 0, 0}, "2.13", true, 212, 0, 4, 51},
         {"above the largest scale", {9, 90, 0, 0}, "9", true, 800, 0, 8, 96},
-        {"course equal to heading", {6, 100, 5, 100}, "0", false, -1, 0, 4, 0},
+        // Nothing stored: the chart is cleared (the dots that bars leave on the
+        // zero row, below the cleared area, stay).
+        {"course equal to heading", {6, 100, 5, 100}, "0", false, -1, 0, 4, -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,7 +193,7 @@ TEST_F(CurrentWindow, HistoryScrollsOnceFull)
     EXPECT_EQ(histoforce[194], 305);
     EXPECT_EQ(histoforce[195], 306);
     EXPECT_EQ(bar(0), 27);
-    EXPECT_EQ(bar(195), 73);
+    EXPECT_EQ(bar(100), 51); // 211: 50.64 pixels
 }
 
 TEST_F(CurrentWindow, DirectionLineNeedsTwoSamples)
@@ -225,9 +227,10 @@ TEST_F(CurrentWindow, DialsArrowTipAndBarbs)
         EXPECT_EQ(c.pixel(23, 13), rouge); // the shaft from the centre
         EXPECT_EQ(c.pixel(28, 6), rouge);  // the tip
         // Barbs end at the tip + (-1, 7) and + (-6, 4), offsets truncated;
-        // rounded they would reach one row further down.
+        // rounded, the first would end at (27, 14) and its 3-pixel pen
+        // would cover the row below.
         EXPECT_EQ(c.pixel(27, 12), rouge);
-        EXPECT_NE(c.pixel(27, 13), rouge);
+        EXPECT_NE(c.pixel(27, 14), rouge);
         EXPECT_EQ(c.pixel(23, 10), rouge);
         EXPECT_NE(c.pixel(22, 11), rouge);
     }

@@ -255,7 +255,7 @@ TEST(Anchors, ChildrenFollowTheirParentAndComeBack)
     EXPECT_EQ(bottom.height(), 40);
 }
 
-TEST(Canvas, LinesLeaveOutTheirEndPoint)
+TEST(ToolkitCanvas, LinesAndFillsLeaveOutTheirFarEdges)
 {
     tk::Canvas c;
     c.ensureSize(20, 20);

@@ -42,6 +42,11 @@ Tpolairedubateau::Tpolairedubateau()
     onClose = [this] { FormClose(); };
     onResize = [this] { FormResize(); };
     onPaint = [this] { FormResize(); };
+    // The graph is drawn on the window itself: its mouse events are the window's.
+    setMouseTracking(true);
+    onMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) { MouseMove(shift, x, y); };
+    onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers shift, int x, int y) { MouseDown(b, shift, x, y); };
+    onMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers shift, int x, int y) { MouseUp(b, shift, x, y); };
 }
 
 void Tpolairedubateau::createComponents()
@@ -134,6 +139,7 @@ void Tpolairedubateau::createComponents()
     CheckListBox1->setItems({QStringLiteral("4 "), QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"),
                              QStringLiteral("20")});
     CheckListBox1->onClickCheck = [this] { CheckListBox1ClickCheck(); };
+    CheckListBox1->onClick = [this] { CheckBox1Click(); };
     CheckListBox2 = new CheckListBox(Panel1);
     CheckListBox2->setBounds(0, 44, 257, 24);
     CheckListBox2->setAnchors(akLeft | akTop | akRight);
@@ -141,12 +147,15 @@ void Tpolairedubateau::createComponents()
     CheckListBox2->setItems({QStringLiteral("24 "), QStringLiteral("28"), QStringLiteral("32"),
                              QStringLiteral("36"), QStringLiteral("40")});
     CheckListBox2->onClickCheck = [this] { CheckListBox2ClickCheck(); };
+    CheckListBox2->onClick = [this] { CheckListBox2ClickCheck(); };
     BitBtn6 = new Button(Panel1, QStringLiteral("None"));
     BitBtn6->setBounds(8, 96, 81, 17);
     BitBtn6->setAnchors(akLeft | akBottom);
+    BitBtn6->onClick = [this] { BitBtn6Click(); };
     BitBtn4 = new Button(Panel1, QStringLiteral("All"));
     BitBtn4->setBounds(168, 96, 81, 17);
     BitBtn4->setAnchors(akRight | akBottom);
+    BitBtn4->onClick = [this] { BitBtn4Click(); };
 
     GroupBox2 = new GroupBox(Panel3, QStringLiteral("Data used"));
     GroupBox2->setBounds(0, 168, 273, 193);

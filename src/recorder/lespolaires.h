@@ -4,6 +4,7 @@
 // polar choice and the program's life cycle.
 
 #include "comport/comport.h"
+#include "recorder/graphgeometry.h"
 #include "recorder/polarfile.h"
 #include "recorder/polartypes.h"
 #include "recorder/recorder.h"
@@ -49,6 +50,14 @@ inline QString dernieretrame;                        // the watchdog's last sent
 // Mouse adjustment.
 inline std::uint8_t ajustsouris = 0;
 inline std::int32_t lignechoisie = 0;
+inline std::uint8_t pointtouche = 0;    // 1 when the last press found a point
+inline std::int32_t courbechoisie = 0;  // the curve the last press found by its colour, 0 for none
+
+// The graph: origin in client pixels and scale in pixels per knot, set by
+// every drawing of the empty graph; the plotted points of each curve.
+inline std::int32_t originex = 0, originey = 0, echellegraphe = 0;
+inline graphgeometry::Tpointsecran pointsecran{};
+inline std::uint8_t nbpoints = 0; // points drawn so far in the curve being plotted
 
 class Tpolairedubateau : public tk::Form {
     Q_OBJECT
@@ -175,6 +184,11 @@ public:
     void CheckBox1Click();
     void CheckListBox1ClickCheck();
     void CheckListBox2ClickCheck();
+    void BitBtn4Click(); // "All"
+    void BitBtn6Click(); // "None"
+    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Timer1Timer();
     void Timer2Timer();
     void ComDataPacket1Packet(const QString &str);
@@ -229,5 +243,18 @@ QString nompolairemer(int etat);
 bool estpolairedubateau(const QString &nom);
 // Moves the polar list's selected entry up by one place.
 void monteunrang();
+
+// The graph's drawing, on the main window's canvas.
+void deselectionne(tk::CheckListBox *liste, std::uint8_t n);
+void dessinearc(std::int32_t x, std::int32_t y, std::int32_t r, std::uint8_t epaisseur);
+void dessinepoint(std::int32_t x, std::int32_t y, const QColor &couleur);
+void dessinerayon(std::int32_t x, std::int32_t y, std::int32_t longueur, int angle);
+void dessinepointcouleur(std::int32_t x, std::int32_t y, std::int32_t vitessevent);
+void dessinepointpolaire(std::array<Tcasepolaire, 22> colonne, int ligne);
+void montretableau();
+// Selects one spreadsheet cell; (-1, -1) selects none.
+void selectioncellule(int colonne, int ligne);
+// Whether curve i + 1 (i = 0..9) is ticked.
+bool courbecochee(int i);
 
 } // namespace lespolaires

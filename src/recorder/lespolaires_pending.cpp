@@ -5,13 +5,7 @@
 
 namespace lespolaires {
 
-void Tpolairedubateau::FormResize() {}
-void Tpolairedubateau::dessinegraphe() {}
-void Tpolairedubateau::dessinelespolaires() {}
 void Tpolairedubateau::exporte() {}
-void Tpolairedubateau::CheckBox1Click() {}
-void Tpolairedubateau::CheckListBox1ClickCheck() {}
-void Tpolairedubateau::CheckListBox2ClickCheck() {}
 void Tpolairedubateau::ComDataPacket1Packet(const QString &str)
 {
     Q_UNUSED(str);

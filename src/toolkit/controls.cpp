@@ -163,6 +163,7 @@ CheckListBox::CheckListBox(QWidget *parent) : Control<QListWidget>(parent)
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone); // a short item ("24 ") shows as it is
     viewport()->installEventFilter(this);
     QObject::connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem *) {
         if (!settingByCode_)
@@ -219,13 +220,18 @@ void CheckListBox::setColumns(int columns)
 
 void CheckListBox::setItemHeight(int h)
 {
-    itemHeight_ = std::max(1, h);
+    h = std::max(1, h);
+    if (h == itemHeight_)
+        return; // no new layout, no repaint
+    itemHeight_ = h;
     relayoutItems();
 }
 
 void CheckListBox::relayoutItems()
 {
-    const int w = std::max(1, (viewport()->width() > 0 ? viewport()->width() : width()) / columns_);
+    // The viewport takes its size only when the list is shown: the frame's
+    // inside is known at once (there are no scroll bars).
+    const int w = std::max(1, contentsRect().width() / columns_);
     setGridSize(QSize(w, itemHeight_));
 }
 

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -147,6 +148,33 @@ void Form::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Form::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (onMouseDown) {
+        const QPoint p = event->position().toPoint();
+        fire([&] { onMouseDown(event->button(), event->modifiers(), p.x(), p.y()); });
+    }
+}
+
+void Form::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (onMouseUp) {
+        const QPoint p = event->position().toPoint();
+        fire([&] { onMouseUp(event->button(), event->modifiers(), p.x(), p.y()); });
+    }
+}
+
+void Form::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    if (onMouseMove) {
+        const QPoint p = event->position().toPoint();
+        fire([&] { onMouseMove(event->modifiers(), p.x(), p.y()); });
+    }
 }
 
 void Form::paintEvent(QPaintEvent *event)

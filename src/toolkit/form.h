@@ -46,6 +46,14 @@ public:
     Handler onClose;
     Handler onPaint;
     Handler onResize;
+    // Mouse events on the window's own client area (not on its controls),
+    // in client pixels; moves with no button held come with mouse tracking on.
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseDown;
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseUp;
+    std::function<void(Qt::KeyboardModifiers, int x, int y)> onMouseMove;
+
+    // True while the paint handler runs (drawing then schedules no repaint).
+    bool isPainting() const { return painting_; }
 
     // The window's drawing surface (created on first use).
     Canvas &canvas();
@@ -85,6 +93,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     bool runCloseHandlers();

@@ -72,7 +72,16 @@ void StringGrid::setCellFont(const QFont &f)
 
 void StringGrid::setSelection(int col, int row)
 {
+    if (col == -1 && row == -1) {
+        if (selCol_ != -1 || selRow_ != -1) {
+            selCol_ = selRow_ = -1;
+            update();
+        }
+        return;
+    }
     if (col < 1 || col >= cols_ || row < 1 || row >= rows_)
+        return;
+    if (col == selCol_ && row == selRow_)
         return;
     selCol_ = col;
     selRow_ = row;
@@ -107,15 +116,16 @@ void StringGrid::paintEvent(QPaintEvent *event)
                 break;
             const QRect cell(x, y, colWidth_, rowHeight_);
             const bool fixed = (r == 0 || c == 0);
-            const bool sel = !fixed && c == selCol_ && r == selRow_ && hasFocus();
+            const bool sel = !fixed && c == selCol_ && r == selRow_;
             if (fixed)
                 p.fillRect(cell, fixedColor_);
             else if (sel)
-                p.fillRect(cell, palette().color(QPalette::Highlight));
+                // The selection shows in full colour on a disabled grid too.
+                p.fillRect(cell, palette().color(QPalette::Active, QPalette::Highlight));
             p.setPen(line);
             p.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
             p.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);
-            p.setPen(sel ? palette().color(QPalette::HighlightedText)
+            p.setPen(sel ? palette().color(QPalette::Active, QPalette::HighlightedText)
                          : (isEnabled() ? fontColor() : QColor(109, 109, 109)));
             p.drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                        cells(c, r));

@@ -1,7 +1,8 @@
 #pragma once
 
 // A grid of texts addressed as cells(col, row), with one fixed column and
-// one fixed row painted in their own colour. One cell is selected at a time.
+// one fixed row painted in their own colour. One cell is selected at a time
+// (or none) and shown highlighted, with the focus or without.
 
 #include "toolkit/controls.h"
 
@@ -31,6 +32,8 @@ public:
 
     int col() const { return selCol_; }
     int row() const { return selRow_; }
+    // Selects one data cell; (-1, -1) leaves no cell selected (col() and
+    // row() are then -1); other cells outside the data are ignored.
     void setSelection(int col, int row);
     // The cell under a point of the grid; false outside the cells.
     bool cellAt(const QPoint &p, int &col, int &row) const;
