@@ -41,6 +41,7 @@ Tpolairedubateau::Tpolairedubateau()
     onClose = [this] { FormClose(); };
     onResize = [this] { FormResize(); };
     onPaint = [this] { FormResize(); };
+    ComDataPacket1.onPacket = [this](const QString &str) { ComDataPacket1Packet(str); };
 }
 
 void Tpolairedubateau::createComponents()

@@ -26,7 +26,7 @@ const QColor silver(192, 192, 192);
 
 bool portSansNom(const QString &name)
 {
-    return name == QLatin1String("COM") || name == QLatin1String("None") || name.isEmpty();
+    return !comport::ComPort::isNamed(name);
 }
 
 } // namespace

@@ -24,9 +24,5 @@ Tvent Tpolairedubateau::levent(Tvent vent)
 void Tpolairedubateau::enregistrerlesnouveaupoint() {}
 void Tpolairedubateau::Timer1Timer() {}
 void Tpolairedubateau::Timer2Timer() {}
-void Tpolairedubateau::ComDataPacket1Packet(const QString &str)
-{
-    Q_UNUSED(str);
-}
 
 } // namespace lespolaires
