@@ -30,10 +30,11 @@ bool blank(QChar c)
 }
 
 // The fields of a text, as views into it; a quoted field holding doubled
-// quotes is kept in a text of its own.
+// quotes is kept in a text of its own. Fields come one after the other, so
+// the scan can stop once it has the first `enough`.
 class Champs {
 public:
-    explicit Champs(QStringView s)
+    explicit Champs(QStringView s, qsizetype enough = -1)
     {
         // A NUL ends the text: nothing after it is read.
         const qsizetype nul = s.indexOf(QChar(u'\0'));
@@ -43,7 +44,7 @@ public:
         qsizetype i = 0;
         while (i < n && blank(s[i]))
             ++i;
-        while (i < n) {
+        while (i < n && (enough < 0 || vues_.size() < enough)) {
             if (s[i] == u'"') {
                 const qsizetype begin = ++i;
                 bool doubled = false;
@@ -114,7 +115,9 @@ Decodage decodechamps(const QString &phrase)
     const int genre = genrephrase(phrase);
     if (genre < 0 || phrases[static_cast<std::size_t>(genre)] == 0)
         return Decodage::Ignoree;
-    const Champs f(phrase);
+    // The last field each kind reads.
+    static constexpr std::array<qsizetype, 5> dernier = {8, 5, 5, 3, 1};
+    const Champs f(phrase, dernier[static_cast<std::size_t>(genre)] + 1);
     switch (genre) {
     case 0: // RMC: status, speed and course over ground
         if (f.size() <= 2)
