@@ -244,7 +244,7 @@ TEST(SerialPort, FailedOpenShowsTheSystemErrorOneBoxAtATime)
     const QString text = QStringLiteral("Impossible d'ouvrir le port COM cliquer sur PortCOM (Error: %1)");
     const std::vector<Case> cases = {
         {program.folder.file(QStringLiteral("no-such-tty")), text.arg(2)},
-        {QStringLiteral("ttyVENLIRO9"), text.arg(2)}, // /dev/ttyVENLIRO9
+        {QStringLiteral("ttyVENLIRO9"), text.arg(2)},                 // /dev/ttyVENLIRO9
         {program.folder.file(QStringLiteral("plain")), text.arg(25)}, // not a terminal
     };
     for (const Case &c : cases) {

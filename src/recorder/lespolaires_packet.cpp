@@ -23,10 +23,11 @@ void Tpolairedubateau::ComDataPacket1Packet(const QString &str)
             view->ListBox1->addLine(str);
             if (view->ListBox1->count() > 30)
                 view->ListBox1->clearLines();
+            else
+                view->ListBox1->scrollToBottom(); // the newest stays in sight
         }
         // Cream while recording, red otherwise.
-        view->ListBox1->setColor(enronof->fontColor() == QColor(0, 128, 0) ? QColor(255, 251, 240)
-                                                                            : QColor(255, 0, 0));
+        view->ListBox1->setColor(enronof->fontColor() == QColor(0, 128, 0) ? QColor(255, 251, 240) : QColor(255, 0, 0));
     }
 
     GPS::decodetrame(str);

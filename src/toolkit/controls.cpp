@@ -235,10 +235,10 @@ public:
 
     QString displayText(const QVariant &value, const QLocale &locale) const override
     {
-        QString text = QStyledItemDelegate::displayText(value, locale);
+        QString text = value.toString();
         text.remove(QLatin1Char('\r'));
         text.remove(QLatin1Char('\n'));
-        return text;
+        return QStyledItemDelegate::displayText(text, locale);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
