@@ -12,18 +12,6 @@ namespace GPS {
 
 namespace {
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 bool blank(QChar c)
 {
     return c.unicode() >= 1 && c.unicode() <= 32;
@@ -187,8 +175,8 @@ bool controlesomme(QStringView s)
     }
     if (s.size() - i < 3)
         return false; // no "*", or fewer than two characters after it
-    const int high = hexDigit(s[i + 1]);
-    const int low = hexDigit(s[i + 2]);
+    const int high = hexValue(s[i + 1]);
+    const int low = hexValue(s[i + 2]);
     return high >= 0 && low >= 0 && high * 16 + low == sum;
 }
 
