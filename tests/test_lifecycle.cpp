@@ -23,6 +23,7 @@ namespace {
 
 const QByteArray aurora6 = QByteArray("6.5\r\n") + QByteArray("\r\n").repeated(199);
 
+
 QStringList lines(tk::ListBox *list)
 {
     QStringList out;

@@ -37,6 +37,10 @@ void creefenetres()
     lespolaires::polairedubateau = new lespolaires::Tpolairedubateau();
     tk::fireIsolated([] { lespolaires::polairedubateau->FormCreate(); });
     configurerleport::confport = new configurerleport::Tconfport();
+    // The main window's framer takes what the settings window's port receives.
+    configurerleport::confport->portgps->onReceived = [](const QByteArray &bytes) {
+        lespolaires::polairedubateau->ComDataPacket1.feed(bytes);
+    };
     tk::fireIsolated([] { configurerleport::confport->FormCreate(); });
     nom::nomboat = new nom::Tnomboat();
     tk::fireIsolated([] { nom::nomboat->FormCreate(); });

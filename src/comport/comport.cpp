@@ -1,17 +1,59 @@
 #include "comport/comport.h"
 
+#include "toolkit/dialogs.h"
 #include "toolkit/errors.h"
 
+#include <QFile>
 #include <QSerialPort>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace comport {
 
 ComPort::ComPort(QObject *parent) : QObject(parent), serial_(std::make_unique<QSerialPort>())
 {
     QObject::connect(serial_.get(), &QSerialPort::readyRead, this, [this] { readAvailable(); });
+    // When the device goes away the port reports a read error on every turn
+    // of the event loop while it stays open: close it on the first one, once
+    // the current event is over, and leave the rest to the program's rules.
+    QObject::connect(serial_.get(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if ((e != QSerialPort::ReadError && e != QSerialPort::ResourceError) || !serial_->isOpen() || closeQueued_)
+            return;
+        closeQueued_ = true;
+        const std::uint64_t opening = openings_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, opening] {
+                closeQueued_ = false;
+                if (opening == openings_)
+                    close();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 ComPort::~ComPort() = default;
+
+bool ComPort::isNamed(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String("COM") && name != QLatin1String("None");
+}
+
+QString ComPort::deviceFile(const QString &name)
+{
+    return name.contains(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name;
+}
+
+QString ComPort::openFailureMessage(int error)
+{
+    return QStringLiteral("Impossible d'ouvrir le port COM cliquer sur PortCOM (Error: %1)").arg(error);
+}
 
 void ComPort::setPort(const QString &name)
 {
@@ -38,23 +80,63 @@ bool ComPort::connected() const
 
 void ComPort::open()
 {
-    if (connected())
+    if (connected() || !isNamed(name_))
         return;
-    serial_->setPortName(name_);
+    if (failureShown_)
+        throw tk::SilentAbort{};
+    serial_->setPortName(deviceFile(name_));
     serial_->setBaudRate(baud_);
     serial_->setDataBits(QSerialPort::Data8);
     serial_->setParity(QSerialPort::NoParity);
     serial_->setStopBits(QSerialPort::OneStop);
     serial_->setFlowControl(QSerialPort::NoFlowControl);
-    if (!serial_->open(QIODevice::ReadOnly))
-        throw tk::Error(QStringLiteral("Impossible d'ouvrir le port COM cliquer sur PortCOM (Error: %1)")
-                            .arg(static_cast<int>(serial_->error())));
+    if (!serial_->open(QIODevice::ReadOnly)) {
+        const QString message = openFailureMessage(openError());
+        serial_->clearError();
+        struct Shown {
+            bool &flag;
+            explicit Shown(bool &f) : flag(f) { flag = true; }
+            ~Shown() { flag = false; }
+        } shown(failureShown_);
+        tk::showError(message);
+        throw tk::SilentAbort{};
+    }
+    ++openings_;
+    // Linux raises both lines on open. A pseudo-terminal has neither line
+    // and refuses both requests, which changes nothing.
+    serial_->setDataTerminalReady(false);
+    serial_->setRequestToSend(false);
+    serial_->clearError();
 }
 
 void ComPort::close()
 {
     if (serial_->isOpen())
         serial_->close();
+}
+
+int ComPort::openError() const
+{
+    // Qt reports a kind of error only: ask the system by opening the device
+    // the same way.
+    const QByteArray path = QFile::encodeName(deviceFile(name_));
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    termios settings{};
+    const int error = ::tcgetattr(fd, &settings) == 0 ? 0 : errno;
+    ::close(fd);
+    if (error != 0)
+        return error;
+    // The device opens: it is held by another port (Qt's lock file), or it
+    // refused a setting.
+    switch (serial_->error()) {
+    case QSerialPort::PermissionError:
+    case QSerialPort::OpenError:
+        return EBUSY;
+    default:
+        return EIO;
+    }
 }
 
 void ComPort::readAvailable()
@@ -64,23 +146,106 @@ void ComPort::readAvailable()
         tk::fire([&] { onReceived(bytes); });
 }
 
-void ComDataPacket::feed(const QByteArray &bytes)
+// ---------------------------------------------------------------------------
+
+void ComDataPacket::reset()
 {
-    for (char byte : bytes) {
-        const QChar c = QChar::fromLatin1(byte);
-        if (buffer_.isEmpty() && !startString.isEmpty() && c != startString.at(0))
-            continue; // text before the start is dropped
-        buffer_.append(c);
-        if (buffer_.endsWith(stopString) && buffer_.size() >= startString.size() + stopString.size()) {
-            const QString packet = buffer_;
-            buffer_.clear();
-            if (onPacket)
-                onPacket(packet);
-            continue;
-        }
-        if (buffer_.size() >= maxBufferSize)
-            buffer_.clear();
+    buffer_.clear();
+    inPacket_ = false;
+}
+
+void ComDataPacket::cacheStrings()
+{
+    if (startString != cachedStart_) {
+        cachedStart_ = startString;
+        start_ = startString.toLatin1().toStdString();
     }
+    if (stopString != cachedStop_) {
+        cachedStop_ = stopString;
+        stop_ = stopString.toLatin1().toStdString();
+    }
+}
+
+void ComDataPacket::feed(const char *data, qsizetype size)
+{
+    cacheStrings();
+    qsizetype pos = 0;
+    while (pos < size)
+        pos = inPacket_ ? gather(data, pos, size) : seekStart(data, pos, size);
+}
+
+qsizetype ComDataPacket::seekStart(const char *data, qsizetype pos, qsizetype size)
+{
+    if (start_.empty()) {
+        inPacket_ = true;
+        buffer_.clear();
+        return pos;
+    }
+    if (start_.size() == 1) {
+        const void *hit = std::memchr(data + pos, start_[0], static_cast<std::size_t>(size - pos));
+        if (!hit)
+            return size;
+        inPacket_ = true;
+        buffer_.assign(start_);
+        return static_cast<const char *>(hit) - data + 1;
+    }
+    // A longer start text may straddle two reads: keep the last characters.
+    while (pos < size) {
+        buffer_.push_back(data[pos++]);
+        if (buffer_.size() > start_.size())
+            buffer_.erase(0, 1);
+        if (buffer_ == start_) {
+            inPacket_ = true;
+            return pos;
+        }
+    }
+    return size;
+}
+
+qsizetype ComDataPacket::gather(const char *data, qsizetype pos, qsizetype size)
+{
+    const std::size_t limit = static_cast<std::size_t>(std::max(maxBufferSize, 1));
+    if (stop_.size() == 1) {
+        // Look for the stop character among the characters the buffer can
+        // still take; the last of them either ends the packet or fills it.
+        const std::size_t room = buffer_.size() < limit ? limit - buffer_.size() : 1;
+        const std::size_t scan = std::min(room, static_cast<std::size_t>(size - pos));
+        const char *from = data + pos;
+        const void *hit = std::memchr(from, stop_[0], scan);
+        if (hit) {
+            const std::size_t n = static_cast<std::size_t>(static_cast<const char *>(hit) - from) + 1;
+            buffer_.append(from, n);
+            deliver();
+            return pos + static_cast<qsizetype>(n);
+        }
+        buffer_.append(from, scan);
+        if (buffer_.size() >= limit)
+            reset();
+        return pos + static_cast<qsizetype>(scan);
+    }
+    const std::size_t shortest = start_.size() + stop_.size();
+    while (pos < size) {
+        buffer_.push_back(data[pos++]);
+        if (!stop_.empty() && buffer_.size() >= shortest &&
+            buffer_.compare(buffer_.size() - stop_.size(), stop_.size(), stop_) == 0) {
+            deliver();
+            return pos;
+        }
+        if (buffer_.size() >= limit) {
+            reset();
+            return pos;
+        }
+    }
+    return pos;
+}
+
+void ComDataPacket::deliver()
+{
+    // The framer is ready for the next packet before this one is handled.
+    const QString packet = QString::fromLatin1(buffer_.data(), static_cast<qsizetype>(buffer_.size()));
+    reset();
+    if (onPacket)
+        tk::fireIsolated([&] { onPacket(packet); });
 }
 
 } // namespace comport

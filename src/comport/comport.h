@@ -9,8 +9,10 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QSerialPort;
 
@@ -18,13 +20,23 @@ namespace comport {
 
 // A serial port opened by name (a device such as "ttyUSB0" or a full path
 // such as "/dev/pts/3"): 8 data bits, no parity, one stop bit, no flow
-// control. The program never writes to it.
+// control, DTR and RTS held off. The program never writes to it. A new
+// port is named "None" and runs at 4800 baud.
 class ComPort : public QObject {
     Q_OBJECT
 
 public:
     explicit ComPort(QObject *parent = nullptr);
     ~ComPort() override;
+
+    // "COM", "None" and the empty text name no port: such a port is never
+    // opened.
+    static bool isNamed(const QString &name);
+    // The device file of a port name: a name with a "/" in it as it
+    // stands, any other in /dev.
+    static QString deviceFile(const QString &name);
+    // The message of a failed open, with the operating system's error number.
+    static QString openFailureMessage(int error);
 
     QString port() const { return name_; }
     // Renaming an open port closes it and opens it under the new name.
@@ -33,7 +45,11 @@ public:
     void setBaudRate(int baud);
 
     bool connected() const;
-    // Opens the port; throws tk::Error with the port's message when it fails.
+    // The opening rule of every caller: a port that is closed and named is
+    // opened. A failure shows its message in the error box and ends the
+    // calling handler (tk::SilentAbort once the box is closed); while that
+    // box is open no other open is tried, and a caller asking meanwhile is
+    // ended silently.
     void open();
     void close();
 
@@ -42,28 +58,51 @@ public:
 
 private:
     void readAvailable();
+    // The operating system's error number for the failed open of the
+    // current port.
+    int openError() const;
+
     std::unique_ptr<QSerialPort> serial_;
-    QString name_;
-    int baud_ = 9600;
+    QString name_ = QStringLiteral("None");
+    int baud_ = 4800;
+    // Counts the opens, so that a close queued for one connection never
+    // closes a later one.
+    std::uint64_t openings_ = 0;
+    bool closeQueued_ = false;
+    bool failureShown_ = false;
 };
 
 // Cuts a byte stream into packets from the start text through the stop
-// text, both included; text before the start is dropped, and the buffer is
-// dropped when it reaches the size limit without a whole packet.
+// text, both included. Text before the start is dropped; a start inside a
+// packet is part of it; the buffer is dropped when it reaches the size
+// limit without a whole packet. Bytes are read as Latin-1 characters.
 class ComDataPacket {
 public:
     QString startString = QStringLiteral("$");
     QString stopString = QStringLiteral("\n");
     int maxBufferSize = 1024;
 
-    // Feeds bytes; runs onPacket for each whole packet.
-    void feed(const QByteArray &bytes);
-    void reset() { buffer_.clear(); }
+    // Feeds bytes; runs onPacket once for each whole packet, each run an
+    // event of its own.
+    void feed(const QByteArray &bytes) { feed(bytes.constData(), bytes.size()); }
+    void feed(const char *data, qsizetype size);
+    // Drops a packet begun and not yet ended.
+    void reset();
 
     std::function<void(const QString &)> onPacket;
 
 private:
-    QString buffer_;
+    void cacheStrings();
+    qsizetype seekStart(const char *data, qsizetype pos, qsizetype size);
+    qsizetype gather(const char *data, qsizetype pos, qsizetype size);
+    void deliver();
+
+    bool inPacket_ = false;
+    // The packet begun; before a start, the tail that may begin a start
+    // text of several characters.
+    std::string buffer_;
+    QString cachedStart_ = QStringLiteral("$"), cachedStop_ = QStringLiteral("\n");
+    std::string start_ = "$", stop_ = "\n";
 };
 
 } // namespace comport

@@ -21,7 +21,15 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// The value of c as a hexadecimal digit, -1 when it is none.
+QString stripTrailingZeros(QString digits)
+{
+    while (!digits.isEmpty() && digits.back() == QLatin1Char('0'))
+        digits.chop(1);
+    return digits;
+}
+
+} // namespace
+
 int hexValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -33,15 +41,6 @@ int hexValue(QChar c)
         return u - u'A' + 10;
     return -1;
 }
-
-QString stripTrailingZeros(QString digits)
-{
-    while (!digits.isEmpty() && digits.back() == QLatin1Char('0'))
-        digits.chop(1);
-    return digits;
-}
-
-} // namespace
 
 QString reelentexte(std::uint8_t precision, std::uint8_t digits, double value)
 {

@@ -22,4 +22,7 @@ double texteenreel(const QString &s);
 // tk::SilentAbort when s does not convert.
 std::int32_t texteenentier(const QString &s);
 
+// The value of c as a hexadecimal digit (0-9, A-F, a-f); -1 when it is none.
+int hexValue(QChar c);
+
 } // namespace GPS

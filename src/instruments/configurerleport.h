@@ -20,6 +20,8 @@ inline QString ficdonnevitesse, ficecart, ficecartvvent, ficecartdirvent, ficmoy
 
 // One flag per understood sentence: RMC, MWV, VHW, VWR, HDG; 1 = decoded.
 inline std::array<std::uint8_t, 5> phrases{};
+// Sample counts of the four averaging series (GPS::echantillons), 0 to 50.
+inline std::array<std::uint8_t, 4> nbechantillons{};
 inline QString nomportgps;  // the serial port's name
 inline QString vitesseport; // its baud rate as text
 inline QString reptype;     // export sub-folder: "ocpn/", "maxs/" or "qtv/"

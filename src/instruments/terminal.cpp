@@ -1,14 +1,68 @@
 #include "instruments/terminal.h"
 
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace terminal {
 
 Tleterminal::Tleterminal()
 {
     setObjectName(QStringLiteral("leterminal"));
     setCaption(QStringLiteral("Nmea sentences"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setClientSize(697, 393);
+    setFixedSize(697, 393);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(0, 0), size());
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
     setActivationSource(true);
-    onClose = [] { defilement = false; };
+
+    ListBox1 = new tk::ListBox(this);
+    ListBox1->setBounds(0, 0, 697, 361);
+    ListBox1->setColor(QColor(0xFF, 0xFB, 0xF0));
+    QFont bold = ListBox1->font();
+    bold.setPixelSize(16);
+    bold.setBold(true);
+    ListBox1->setFont(bold);
+    ListBox1->setItemHeight(20);
+
+    Button2 = new tk::Button(this, QStringLiteral("Control scrolling"));
+    Button2->setBounds(8, 365, 137, 25);
+    Button2->onClick = [this] { Button2Click(); };
+    Button3 = new tk::Button(this, QStringLiteral("Delete"));
+    Button3->setBounds(152, 365, 89, 25);
+    Button3->setVisible(false);
+    Button3->onClick = [this] { Button3Click(); };
+
+    onShow = [this] { FormShow(); };
+    onClose = [this] { FormClose(); };
+}
+
+void Tleterminal::Button2Click()
+{
+    defilement = !defilement;
+    // The caption names what the next click does.
+    Button2->setCaption(defilement ? QStringLiteral("Stop scrolling") : QStringLiteral("Scrolling"));
+    Button3->setVisible(true);
+}
+
+void Tleterminal::Button3Click()
+{
+    ListBox1->clearLines();
+}
+
+void Tleterminal::FormShow()
+{
+    Button3->setVisible(false);
+}
+
+void Tleterminal::FormClose()
+{
+    defilement = false;
 }
 
 } // namespace terminal

@@ -1,7 +1,8 @@
 #pragma once
 
-// The raw sentence view.
+// The raw sentence view: the sentences as they arrive, while it takes them.
 
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
 
 namespace terminal {
@@ -14,6 +15,15 @@ class Tleterminal : public tk::Form {
 
 public:
     Tleterminal();
+
+    tk::ListBox *ListBox1 = nullptr; // the raw sentences, newest last
+    tk::Button *Button2 = nullptr;   // "Control scrolling": the feed on or off
+    tk::Button *Button3 = nullptr;   // "Delete": empties the list
+
+    void Button2Click();
+    void Button3Click();
+    void FormShow();
+    void FormClose();
 };
 
 inline Tleterminal *leterminal = nullptr;

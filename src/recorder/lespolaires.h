@@ -46,6 +46,8 @@ inline std::uint8_t nbvitesse = 0, nbvent = 0;
 inline std::array<double, 21> echantillonsvitesse{}; // slots 1..20
 inline std::array<Tvent, 21> echantillonsvent{};     // slots 1..20
 inline QString dernieretrame;                        // the watchdog's last sentence
+// Lines the sentence list keeps at most.
+constexpr int maxlignestrames = 1000;
 
 // Mouse adjustment.
 inline std::uint8_t ajustsouris = 0;
@@ -125,7 +127,7 @@ public:
     // Timers and the packet framer.
     tk::Timer *Timer1 = nullptr; // the recorder, 1000 ms
     tk::Timer *Timer2 = nullptr; // the data watchdog, 5000 ms
-    comport::ComDataPacket ComDataPacket1;
+    comport::ComDataPacket ComDataPacket1; // fed by the settings window's port
 
     // Life cycle.
     void FormCreate();

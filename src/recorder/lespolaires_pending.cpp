@@ -6,9 +6,5 @@
 namespace lespolaires {
 
 void Tpolairedubateau::exporte() {}
-void Tpolairedubateau::ComDataPacket1Packet(const QString &str)
-{
-    Q_UNUSED(str);
-}
 
 } // namespace lespolaires

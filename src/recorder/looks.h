@@ -3,6 +3,8 @@
 // The colours of the main window's port and recording looks, and the rule
 // that tells a port without a usable name.
 
+#include "comport/comport.h"
+
 #include <QColor>
 #include <QString>
 
@@ -16,7 +18,7 @@ inline const QColor silver(192, 192, 192);
 // "COM", "None" and the empty text name no port: it is never opened.
 inline bool portSansNom(const QString &name)
 {
-    return name == QLatin1String("COM") || name == QLatin1String("None") || name.isEmpty();
+    return !comport::ComPort::isNamed(name);
 }
 
 } // namespace lespolaires::looks

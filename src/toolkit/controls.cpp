@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -244,9 +245,46 @@ bool CheckListBox::eventFilter(QObject *watched, QEvent *event)
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Shows a list line on one row: its line-end characters are not drawn.
+class OneRowDelegate : public QStyledItemDelegate {
+public:
+    explicit OneRowDelegate(ListBox *list) : QStyledItemDelegate(list), list_(list) {}
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        QString text = value.toString();
+        text.remove(QLatin1Char('\r'));
+        text.remove(QLatin1Char('\n'));
+        return QStyledItemDelegate::displayText(text, locale);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (list_->itemHeight() > 0)
+            size.setHeight(list_->itemHeight());
+        return size;
+    }
+
+private:
+    ListBox *list_;
+};
+
+} // namespace
+
 ListBox::ListBox(QWidget *parent) : Control<QListWidget>(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new OneRowDelegate(this));
+}
+
+void ListBox::setItemHeight(int h)
+{
+    itemHeight_ = std::max(0, h);
+    setUniformItemSizes(itemHeight_ > 0);
+    doItemsLayout();
 }
 
 QString ListBox::line(int i) const

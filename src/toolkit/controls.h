@@ -156,6 +156,8 @@ private:
     bool settingByCode_ = false;
 };
 
+// A list of text lines. A line keeps its text exactly (line ends
+// included) and is shown on one row, without its line-end characters.
 class ListBox : public Control<QListWidget> {
 public:
     explicit ListBox(QWidget *parent);
@@ -166,9 +168,15 @@ public:
     void addLine(const QString &text);
     void deleteLine(int i);
     void clearLines() { clear(); }
+    // Height of every row in pixels; 0 (the default) fits the font.
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int h);
 
 protected:
     QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
+
+private:
+    int itemHeight_ = 0;
 };
 
 class ComboBox : public Control<QComboBox> {

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -196,6 +197,14 @@ void Form::resizeEvent(QResizeEvent *event)
         canvas_->ensureSize(width(), height());
     applyAnchors(this);
     fire(onResize);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Not when the window system shows it again (a window restored).
+    if (!event->spontaneous())
+        fire(onShow);
 }
 
 void Form::showAsMainWindow()

@@ -42,6 +42,8 @@ public:
     QColor color() const { return color_; }
 
     Handler onActivate;
+    // Each time the window is shown.
+    Handler onShow;
     std::function<void(bool &canClose)> onCloseQuery;
     Handler onClose;
     Handler onPaint;
@@ -92,6 +94,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -1,7 +1,9 @@
 #include "support/program.h"
 
 #include "app/venlirov4_2.h"
+#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/terminal.h"
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/form.h"
@@ -24,6 +26,10 @@ void resetUnitState()
     configurerleport::nomportgps.clear();
     configurerleport::vitesseport.clear();
     configurerleport::reptype.clear();
+    configurerleport::nbechantillons.fill(0);
+    GPS::echantillons = {};
+    GPS::moyennesgps = {};
+    terminal::defilement = false;
     tk::resetProgramEnded();
 }
 

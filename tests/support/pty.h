@@ -1,37 +1,24 @@
 #pragma once
 
-// A pseudo-terminal pair: the test plays the instrument on the master side,
-// the program opens the slave as its serial port.
+// A pseudo-terminal pair of the test's own: the test plays the instrument
+// on the master side, the program opens the slave by its path. Each pair
+// has a device of its own, so parallel tests never share a lock.
 
 #include <QByteArray>
 #include <QString>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 namespace testenv {
 
 struct PseudoTerminal {
-    PseudoTerminal()
-    {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-            slave = QString::fromLocal8Bit(ptsname(master));
-    }
-    ~PseudoTerminal()
-    {
-        if (master >= 0)
-            ::close(master);
-    }
+    PseudoTerminal();
+    ~PseudoTerminal();
     PseudoTerminal(const PseudoTerminal &) = delete;
     PseudoTerminal &operator=(const PseudoTerminal &) = delete;
 
-    // Sends bytes as the instrument would.
-    bool send(const QByteArray &bytes) const
-    {
-        return ::write(master, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
-    }
+    // Writes bytes on the master side; false when not all were written.
+    bool write(const QByteArray &bytes) const;
+    // Closes the master side: the device goes away for the program.
+    void closeMaster();
 
     int master = -1;
     QString slave;

@@ -31,9 +31,10 @@ void ScriptedDialogs::expectQuestion(const QString &title, const QString &text, 
     expected_.push_back({QStringLiteral("question"), text, title, false, answer, {}, {}, {}});
 }
 
-void ScriptedDialogs::expectError(const QString &part)
+void ScriptedDialogs::expectError(const QString &part, std::function<void()> whileShown)
 {
-    expected_.push_back({QStringLiteral("error"), part, {}, false, tk::Answer::Cancel, {}, {}, {}});
+    expected_.push_back(
+        {QStringLiteral("error"), part, {}, false, tk::Answer::Cancel, {}, {}, {}, std::move(whileShown)});
 }
 
 void ScriptedDialogs::expectModal(const QString &objectName, std::function<void(tk::Form &)> script)
@@ -101,7 +102,11 @@ tk::Answer ScriptedDialogs::questionYesNoCancel(const QString &title, const QStr
 
 void ScriptedDialogs::error(const QString &text)
 {
-    take(QStringLiteral("error"), text);
+    const auto e = take(QStringLiteral("error"), text);
+    if (e && e->whileShown) {
+        tk::NestedLoopScope scope;
+        e->whileShown();
+    }
 }
 
 std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &initial)

@@ -23,8 +23,9 @@ public:
     void expectMessage(const QString &text);
     void expectWarning(const QString &text, bool yes);
     void expectQuestion(const QString &title, const QString &text, tk::Answer answer);
-    // An error box whose text contains part.
-    void expectError(const QString &part);
+    // An error box whose text contains part; whileShown runs while the box
+    // is open, as the events of its message loop would.
+    void expectError(const QString &part, std::function<void()> whileShown = {});
     // A modal window by object name; script acts on it and should close it
     // (setModalResult or closeByUser); it is closed by its close box if not.
     void expectModal(const QString &objectName, std::function<void(tk::Form &)> script = {});
@@ -55,6 +56,7 @@ private:
         std::function<void(tk::Form &)> script;
         std::optional<QColor> color;
         std::optional<QString> path;
+        std::function<void()> whileShown = {};
     };
     // The next expectation, when it is of this kind; nullopt (and a test
     // failure) otherwise.

@@ -1,0 +1,36 @@
+// The main window's reception of each sentence: the checksum test, the
+// sentence list, the raw sentence view and the decoder.
+
+#include "instruments/GPS.h"
+#include "instruments/terminal.h"
+#include "recorder/lespolaires.h"
+
+namespace lespolaires {
+
+void Tpolairedubateau::ComDataPacket1Packet(const QString &str)
+{
+    if (!GPS::trameok(str))
+        return;
+
+    // The newest sentence is the first line. Only the first line is ever
+    // read, and while the recorder is off nothing else empties the list.
+    ListBox1->insertLine(0, str);
+    while (ListBox1->count() > maxlignestrames)
+        ListBox1->deleteLine(ListBox1->count() - 1);
+
+    if (terminal::Tleterminal *view = terminal::leterminal) {
+        if (terminal::defilement) {
+            view->ListBox1->addLine(str);
+            if (view->ListBox1->count() > 30)
+                view->ListBox1->clearLines();
+            else
+                view->ListBox1->scrollToBottom(); // the newest stays in sight
+        }
+        // Cream while recording, red otherwise.
+        view->ListBox1->setColor(enronof->fontColor() == QColor(0, 128, 0) ? QColor(255, 251, 240) : QColor(255, 0, 0));
+    }
+
+    GPS::decodetrame(str);
+}
+
+} // namespace lespolaires

@@ -1,0 +1,308 @@
+// Sentence reception: the packet framer, the main window's packet handler,
+// the raw sentence view, and the serial port on real pseudo-terminals.
+
+#include "comport/comport.h"
+#include "instruments/GPS.h"
+#include "instruments/configurerleport.h"
+#include "instruments/terminal.h"
+#include "recorder/lespolaires.h"
+#include "support/program.h"
+#include "support/pty.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using configurerleport::confport;
+using lespolaires::polairedubateau;
+using terminal::leterminal;
+
+namespace {
+
+const QString rmc = QStringLiteral("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n");
+const QString mwv = QStringLiteral("$IIMWV,214.8,R,0.1,K,A*36\r\n");
+const QString hdg = QStringLiteral("$HCHDG,101.1,,,7.1,W*3C\r\n");
+const QColor green(0, 128, 0);
+const QColor cream(255, 251, 240);
+const QColor red(255, 0, 0);
+
+QStringList lines(const tk::ListBox *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->line(i);
+    return out;
+}
+
+// The packets a framer delivers for a stream fed in chunks of one size.
+QStringList frame(const QByteArray &stream, qsizetype chunk)
+{
+    QStringList packets;
+    comport::ComDataPacket framer;
+    framer.onPacket = [&](const QString &p) { packets << p; };
+    for (qsizetype i = 0; i < stream.size(); i += chunk)
+        framer.feed(stream.mid(i, chunk));
+    return packets;
+}
+
+void expectFramed(const QByteArray &stream, const QStringList &packets, const char *name)
+{
+    for (qsizetype chunk : {1, 2, 3, 7, 64, 4096})
+        EXPECT_EQ(frame(stream, chunk), packets) << name << ", chunks of " << chunk;
+}
+
+// A program with a boat name, every sentence enabled, the port on pty.
+struct Receiving {
+    explicit Receiving(const QString &port)
+    {
+        program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+        program.create();
+        configurerleport::phrases.fill(1);
+        confport->portgps->setPort(port);
+    }
+    testenv::Program program;
+};
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, 5000);
+}
+
+} // namespace
+
+TEST(Framer, PacketsWhateverTheChunks)
+{
+    const QByteArray r = rmc.toLatin1();
+    const QByteArray m = mwv.toLatin1();
+    expectFramed("noise" + r + "junk\r\n" + m + "$HC", {rmc, mwv}, "noise before \"$\"");
+    // A "$" inside a packet starts no new one.
+    expectFramed("$AB" + r, {QStringLiteral("$AB") + rmc}, "\"$\" inside");
+    // A lost line feed merges two sentences: the first one's checksum decides.
+    const QByteArray merged = r.chopped(1) + m;
+    expectFramed(merged, {QString::fromLatin1(merged)}, "lost line feed");
+    EXPECT_TRUE(GPS::trameok(QString::fromLatin1(merged)));
+    const QByteArray badFirst = QByteArray(r).replace("*6A", "*6B").chopped(1) + m;
+    EXPECT_FALSE(GPS::trameok(QString::fromLatin1(badFirst)));
+}
+
+TEST(Framer, BufferDroppedAt1024Characters)
+{
+    const QByteArray r = rmc.toLatin1();
+    expectFramed("$" + QByteArray(1100, 'x') + r, {rmc}, "1,100 characters before a sentence");
+    const QByteArray longest = "$" + QByteArray(1022, 'x') + "\n";
+    expectFramed(longest, {QString::fromLatin1(longest)}, "1,024 characters with the line feed");
+    expectFramed("$" + QByteArray(1023, 'x') + "\n" + r, {rmc}, "1,025 characters");
+}
+
+TEST(Framer, DropsWhatWasBegunOnReset)
+{
+    QStringList packets;
+    comport::ComDataPacket framer;
+    framer.onPacket = [&](const QString &p) { packets << p; };
+    framer.feed("$GPRMC,1");
+    framer.reset();
+    framer.feed(",2\n" + hdg.toLatin1());
+    EXPECT_EQ(packets, QStringList{hdg});
+}
+
+TEST(Reception, AcceptedSentencesReachTheListsAndTheDecoder)
+{
+    testenv::Program program;
+    program.create();
+    configurerleport::phrases.fill(1);
+    tk::ListBox *list = polairedubateau->ListBox1;
+    tk::ListBox *raw = leterminal->ListBox1;
+
+    // A wrong checksum and a sentence without "*" reach nothing.
+    polairedubateau->ComDataPacket1.feed(QByteArray(rmc.toLatin1()).replace("*6A", "*6B"));
+    polairedubateau->ComDataPacket1.feed("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4\r\n");
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(GPS::vitessegps.isEmpty());
+
+    // With the feed off the raw list stays as it is; its colour follows the look.
+    polairedubateau->ComDataPacket1.feed(rmc.toLatin1() + mwv.toLatin1());
+    EXPECT_EQ(lines(list), QStringList({mwv, rmc}));
+    EXPECT_EQ(raw->count(), 0);
+    EXPECT_EQ(raw->color(), red);
+    EXPECT_EQ(GPS::vitessegps, QStringLiteral("022.4"));
+    EXPECT_EQ(GPS::ventappangle, QStringLiteral("145.2"));
+
+    polairedubateau->Button1Click();
+    EXPECT_TRUE(terminal::defilement);
+    EXPECT_TRUE(leterminal->isVisible());
+    polairedubateau->enronof->setFontColor(green);
+    polairedubateau->ComDataPacket1.feed(hdg.toLatin1());
+    EXPECT_EQ(lines(raw), QStringList{hdg});
+    EXPECT_EQ(raw->color(), cream);
+    EXPECT_EQ(configurerleport::nbechantillons[3], 1);
+
+    // The raw view shows 1 to 30 lines: the 31st sentence empties it.
+    for (int i = 2; i <= 30; ++i)
+        polairedubateau->ComDataPacket1.feed(hdg.toLatin1());
+    EXPECT_EQ(raw->count(), 30);
+    polairedubateau->ComDataPacket1.feed(hdg.toLatin1());
+    EXPECT_EQ(raw->count(), 0);
+    polairedubateau->ComDataPacket1.feed(hdg.toLatin1());
+    EXPECT_EQ(raw->count(), 1);
+}
+
+TEST(Reception, SentenceListIsBounded)
+{
+    testenv::Program program;
+    program.create();
+    const QByteArray a = "$A*41\r\n";
+    for (int i = 0; i < lespolaires::maxlignestrames + 5; ++i)
+        polairedubateau->ComDataPacket1.feed(a);
+    polairedubateau->ComDataPacket1.feed(hdg.toLatin1());
+    EXPECT_EQ(polairedubateau->ListBox1->count(), lespolaires::maxlignestrames);
+    EXPECT_EQ(polairedubateau->ListBox1->line(0), hdg);
+}
+
+TEST(RawView, ScrollingAndDelete)
+{
+    testenv::Program program;
+    program.create();
+    polairedubateau->Button1Click();
+    EXPECT_FALSE(leterminal->Button3->visible());
+    EXPECT_EQ(leterminal->Button2->caption(), QStringLiteral("Control scrolling"));
+    polairedubateau->ComDataPacket1.feed(hdg.toLatin1());
+
+    leterminal->Button2Click();
+    EXPECT_FALSE(terminal::defilement);
+    EXPECT_EQ(leterminal->Button2->caption(), QStringLiteral("Scrolling"));
+    EXPECT_TRUE(leterminal->Button3->visible());
+    polairedubateau->ComDataPacket1.feed(hdg.toLatin1());
+    EXPECT_EQ(leterminal->ListBox1->count(), 1);
+    leterminal->Button2Click();
+    EXPECT_TRUE(terminal::defilement);
+    EXPECT_EQ(leterminal->Button2->caption(), QStringLiteral("Stop scrolling"));
+
+    // Closing stops the feed and keeps the lines; "+" shows them again
+    // with "Delete" hidden and the caption of the last click.
+    EXPECT_TRUE(leterminal->closeByUser());
+    EXPECT_FALSE(terminal::defilement);
+    polairedubateau->Button1Click();
+    EXPECT_TRUE(terminal::defilement);
+    EXPECT_FALSE(leterminal->Button3->visible());
+    EXPECT_EQ(leterminal->Button2->caption(), QStringLiteral("Stop scrolling"));
+    EXPECT_EQ(leterminal->ListBox1->count(), 1);
+    leterminal->Button3Click();
+    EXPECT_EQ(leterminal->ListBox1->count(), 0);
+}
+
+TEST(SerialPort, SentencesFromAPseudoTerminalReachTheProgram)
+{
+    testenv::PseudoTerminal pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    Receiving r(pty.slave);
+    polairedubateau->FormActivate();
+    ASSERT_TRUE(confport->portgps->connected());
+    EXPECT_EQ(confport->portgps->baudRate(), 4800);
+    polairedubateau->Button1Click();
+
+    // One sentence cut in two writes, then two in one.
+    const QByteArray r1 = rmc.toLatin1();
+    ASSERT_TRUE(pty.write("garbage" + r1.left(20)));
+    ASSERT_TRUE(waitFor([] { return confport->portgps->connected(); }));
+    ASSERT_TRUE(pty.write(r1.mid(20)));
+    ASSERT_TRUE(pty.write(mwv.toLatin1() + hdg.toLatin1()));
+    ASSERT_TRUE(waitFor([] { return polairedubateau->ListBox1->count() >= 3; }));
+
+    EXPECT_EQ(lines(polairedubateau->ListBox1), QStringList({hdg, mwv, rmc}));
+    EXPECT_EQ(lines(leterminal->ListBox1), QStringList({rmc, mwv, hdg}));
+    EXPECT_EQ(GPS::vitessegps, QStringLiteral("022.4"));
+    EXPECT_EQ(GPS::capgps, QStringLiteral("084"));
+    EXPECT_EQ(GPS::ventappangle, QStringLiteral("145.2"));
+    EXPECT_EQ(GPS::ventappvitesse, QStringLiteral("0.1"));
+    EXPECT_EQ(configurerleport::nbechantillons, (std::array<std::uint8_t, 4>{1, 1, 0, 1}));
+}
+
+TEST(SerialPort, ClosesWhenTheDeviceGoesAway)
+{
+    testenv::PseudoTerminal pty;
+    Receiving r(pty.slave);
+    tk::fire([] { confport->portgps->open(); });
+    ASSERT_TRUE(confport->portgps->connected());
+    ASSERT_TRUE(pty.write(hdg.toLatin1()));
+    ASSERT_TRUE(waitFor([] { return polairedubateau->ListBox1->count() == 1; }));
+    pty.closeMaster();
+    EXPECT_TRUE(waitFor([] { return !confport->portgps->connected(); }));
+}
+
+TEST(SerialPort, FailedOpenShowsTheSystemErrorOneBoxAtATime)
+{
+    testenv::Program program;
+    program.create();
+    comport::ComPort *port = confport->portgps;
+    program.folder.write(QStringLiteral("plain"), "x");
+    struct Case {
+        QString name;
+        QString message;
+    };
+    const QString text = QStringLiteral("Impossible d'ouvrir le port COM cliquer sur PortCOM (Error: %1)");
+    const std::vector<Case> cases = {
+        {program.folder.file(QStringLiteral("no-such-tty")), text.arg(2)},
+        {QStringLiteral("ttyVENLIRO9"), text.arg(2)},                 // /dev/ttyVENLIRO9
+        {program.folder.file(QStringLiteral("plain")), text.arg(25)}, // not a terminal
+    };
+    for (const Case &c : cases) {
+        port->setPort(c.name);
+        int attemptsWhileShown = 0;
+        program.dialogs.expectError(c.message, [&] {
+            // A watchdog tick while the box is open: no second box.
+            EXPECT_FALSE(tk::fire([&] { port->open(); }));
+            ++attemptsWhileShown;
+        });
+        EXPECT_FALSE(tk::fire([&] { port->open(); })) << c.name.toStdString();
+        EXPECT_EQ(attemptsWhileShown, 1);
+        EXPECT_FALSE(port->connected());
+        EXPECT_EQ(program.dialogs.shown().constLast(), QStringLiteral("error: ") + c.message);
+        // Once the box is closed the next open tries again.
+        program.dialogs.expectError(c.message);
+        EXPECT_FALSE(tk::fire([&] { port->open(); }));
+        EXPECT_TRUE(program.dialogs.allConsumed());
+    }
+    EXPECT_EQ(program.dialogs.shown().size(), 6);
+}
+
+TEST(SerialPort, PortInUseAndUnnamedPorts)
+{
+    testenv::PseudoTerminal pty;
+    Receiving r(pty.slave);
+    comport::ComPort other;
+    other.setPort(pty.slave);
+    ASSERT_TRUE(tk::fire([&] { other.open(); }));
+    r.program.dialogs.expectError(QStringLiteral("PortCOM (Error: 16)"));
+    EXPECT_FALSE(tk::fire([] { confport->portgps->open(); }));
+    other.close();
+
+    // "COM", "None" and the empty name are never opened, and nothing is said.
+    for (const char *name : {"COM", "None", ""}) {
+        confport->portgps->setPort(QString::fromLatin1(name));
+        EXPECT_TRUE(tk::fire([] { confport->portgps->open(); })) << name;
+        EXPECT_FALSE(confport->portgps->connected()) << name;
+    }
+}
+
+TEST(SerialPort, RenamingAnOpenPortReopensItUnderTheNewName)
+{
+    testenv::PseudoTerminal first;
+    testenv::PseudoTerminal second;
+    Receiving r(first.slave);
+    tk::fire([] { confport->portgps->open(); });
+    ASSERT_TRUE(confport->portgps->connected());
+    confport->portgps->setPort(second.slave);
+    ASSERT_TRUE(confport->portgps->connected());
+    ASSERT_TRUE(first.write(rmc.toLatin1()));
+    ASSERT_TRUE(second.write(hdg.toLatin1()));
+    ASSERT_TRUE(waitFor([] { return polairedubateau->ListBox1->count() >= 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(lines(polairedubateau->ListBox1), QStringList{hdg});
+
+    // A closed port takes the new name and stays closed.
+    confport->portgps->close();
+    confport->portgps->setPort(first.slave);
+    EXPECT_FALSE(confport->portgps->connected());
+}
