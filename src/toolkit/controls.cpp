@@ -19,6 +19,25 @@ Label::Label(QWidget *parent, const QString &caption) : Control<QLabel>(caption,
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void Label::setCaption(const QString &text)
+{
+    setText(text);
+    if (autoSize_)
+        fitCaption();
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        fitCaption();
+}
+
+void Label::fitCaption()
+{
+    setWidth(fontMetrics().horizontalAdvance(text()));
+}
+
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
@@ -457,6 +476,9 @@ void Edit::setText(const QString &text)
 Memo::Memo(QWidget *parent) : Control<QPlainTextEdit>(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // No scroll bars unless a window asks for them.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 QStringList Memo::lines() const

@@ -57,11 +57,17 @@ class Label : public Control<QLabel> {
 public:
     explicit Label(QWidget *parent, const QString &caption = {});
     QString caption() const { return text(); }
-    void setCaption(const QString &text) { setText(text); }
+    void setCaption(const QString &text);
+    // A label that sizes itself to its caption's width (from its left edge).
+    void setAutoSize(bool on);
     Handler onClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void fitCaption();
+    bool autoSize_ = false;
 };
 
 class Panel : public Control<QFrame> {
