@@ -8,7 +8,6 @@ namespace lespolaires {
 void Tpolairedubateau::FormResize() {}
 void Tpolairedubateau::dessinegraphe() {}
 void Tpolairedubateau::dessinelespolaires() {}
-void Tpolairedubateau::exporte() {}
 void Tpolairedubateau::RadioGroup2Click() {}
 void Tpolairedubateau::RadioGroup1Click() {}
 void Tpolairedubateau::BitBtn2Click() {}

@@ -31,6 +31,15 @@ GroupBox::GroupBox(QWidget *parent, const QString &caption) : Control<QGroupBox>
 {
 }
 
+void GroupBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QGroupBox::mouseReleaseEvent(event);
+    // A release that a control inside passed on is not a click on the frame.
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && rect().contains(at) && !childAt(at))
+        fire(onClick);
+}
+
 Button::Button(QWidget *parent, const QString &caption) : Control<QPushButton>(caption, parent)
 {
     setFocusPolicy(Qt::TabFocus);
@@ -150,7 +159,6 @@ CheckListBox::CheckListBox(QWidget *parent) : Control<QListWidget>(parent)
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
-    viewport()->installEventFilter(this);
     QObject::connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem *) {
         if (!settingByCode_)
             fire(onClickCheck);
@@ -216,11 +224,11 @@ void CheckListBox::relayoutItems()
     setGridSize(QSize(w, itemHeight_));
 }
 
-bool CheckListBox::eventFilter(QObject *watched, QEvent *event)
+void CheckListBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (watched == viewport() && event->type() == QEvent::MouseButtonRelease)
-        fire(onClick);
-    return QListWidget::eventFilter(watched, event);
+    // The view changes the tick on the release: the click handler sees it.
+    QListWidget::mouseReleaseEvent(event);
+    fire(onClick);
 }
 
 // ---------------------------------------------------------------------------

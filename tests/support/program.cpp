@@ -1,6 +1,7 @@
 #include "support/program.h"
 
 #include "app/venlirov4_2.h"
+#include "comport/comcombobox.h"
 #include "instruments/configurerleport.h"
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
@@ -24,6 +25,9 @@ void resetUnitState()
     configurerleport::nomportgps.clear();
     configurerleport::vitesseport.clear();
     configurerleport::reptype.clear();
+    configurerleport::nbechantillons.fill(0);
+    // The port list never depends on the machine the tests run on.
+    comport::setSystemPortsForTest(QStringList{});
     tk::resetProgramEnded();
 }
 
