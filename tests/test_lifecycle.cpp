@@ -6,15 +6,12 @@
 #include "recorder/choixdescouleurs.h"
 #include "recorder/nom.h"
 #include "support/program.h"
+#include "support/pty.h"
 #include "toolkit/files.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -25,22 +22,7 @@ namespace {
 
 const QByteArray aurora6 = QByteArray("6.5\r\n") + QByteArray("\r\n").repeated(199);
 
-// A pseudo-terminal pair: the test plays the instrument on the master side.
-struct PseudoTerminal {
-    PseudoTerminal()
-    {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-            slave = QString::fromLocal8Bit(ptsname(master));
-    }
-    ~PseudoTerminal()
-    {
-        if (master >= 0)
-            ::close(master);
-    }
-    int master = -1;
-    QString slave;
-};
+using testenv::PseudoTerminal;
 
 // A boat on file whose instruments send every sentence the program reads,
 // so that the settings' source checks stay silent.

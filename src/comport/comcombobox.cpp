@@ -118,6 +118,10 @@ void ComComboBox::setColor(const QColor &c)
     p.setColor(QPalette::Base, c);
     p.setColor(QPalette::Button, c);
     setPalette(p);
+    if (QLineEdit *edit = lineEdit()) {
+        edit->setPalette(p);
+        edit->setAutoFillBackground(true);
+    }
 }
 
 void ComComboBox::showPopup()

@@ -97,10 +97,10 @@ Tconfport::Tconfport()
     setObjectName(QStringLiteral("confport"));
     setCaption(QStringLiteral("Configure "));
     setClientSize(1001, 404);
-    setFixedSize(1001, 404);
+    setDialogBorder();
     setColor(skyBlue);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     createComponents();
+    centreOnScreen();
     onActivate = [this] { FormActivate(); };
     onClose = [this] { FormClose(); };
 }
@@ -138,6 +138,7 @@ void Tconfport::createComponents()
     Label1->setBounds(152, 152, 209, 25);
     Label1->setColor(cream);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setIndent(4);
     Label1->setHint(QStringLiteral("Click right to  see files or change the directory"));
     PopupMenu1 = new QMenu(this);
     Seethefilesinthatdirectory1 = PopupMenu1->addAction(QStringLiteral("See the files in that directory"));
@@ -182,6 +183,14 @@ void Tconfport::createComponents()
                          0, 24, 150, 97);
     RadioGroup3 = choice(GroupBox4, QString(), {QStringLiteral("Speedo speed"), QStringLiteral("GPS speed")}, 1, 0, 0,
                          128, 150, 105);
+    // A disabled source stays readable on the silver frame.
+    for (tk::RadioGroup *g : {RadioGroup2, RadioGroup3}) {
+        QPalette p = g->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(112, 112, 112));
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(112, 112, 112));
+        p.setColor(QPalette::Disabled, QPalette::Light, QColor(192, 192, 192));
+        g->setPalette(p);
+    }
 
     // "Data filters ".
     GroupBox5 = frame(this, QStringLiteral("Data filters "), 744, 0, 257, 401);

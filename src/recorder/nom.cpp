@@ -39,8 +39,7 @@ Tnomboat::Tnomboat()
     setObjectName(QStringLiteral("nomboat"));
     setCaption(QStringLiteral("Boat Name"));
     setClientSize(353, 161);
-    setFixedSize(353, 161);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setDialogBorder();
     Panel1 = new tk::Panel(this);
     Panel1->setBounds(0, 0, 353, 161);
     Panel1->setColor(QColor(166, 202, 240));
@@ -56,6 +55,7 @@ Tnomboat::Tnomboat()
     Button1->onClick = [this] { Button1Click(); };
     QObject::connect(LabeledEdit1, &QLineEdit::returnPressed, this, [this] { tk::fire([this] { Button1Click(); }); });
     onClose = [this] { FormClose(); };
+    centreOnScreen();
 }
 
 void Tnomboat::FormCreate()

@@ -158,7 +158,8 @@ CheckListBox::CheckListBox(QWidget *parent) : Control<QListWidget>(parent)
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setResizeMode(QListView::Adjust);
-    setUniformItemSizes(true);
+    // Each item as wide as its own text: no text is cut to the first one's.
+    setUniformItemSizes(false);
     QObject::connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem *) {
         if (!settingByCode_)
             fire(onClickCheck);
@@ -220,7 +221,10 @@ void CheckListBox::setItemHeight(int h)
 
 void CheckListBox::relayoutItems()
 {
-    const int w = std::max(1, (viewport()->width() > 0 ? viewport()->width() : width()) / columns_);
+    // The frame's inside (the viewport takes its size only when the list is
+    // first shown), less one pixel: a row as wide as the view wraps before
+    // its first item.
+    const int w = std::max(1, (contentsRect().width() - 1) / columns_);
     setGridSize(QSize(w, itemHeight_));
 }
 
