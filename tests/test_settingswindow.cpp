@@ -591,11 +591,17 @@ TEST(SettingsWindow, CopyFolder)
               program.folder.read(QStringLiteral("polaires/ocpn/Aurora.pol")));
     EXPECT_EQ(program.folder.read(QStringLiteral("copies/Aurora.pol")).size(), 958);
 
-    // A click on the port frame saves again; changing the folder too, even
+    // A click on the empty part of the port frame saves again, a click on
+    // a control inside it does not; changing the folder saves too, even
     // when cancelled.
+    confport->show();
+    QApplication::processEvents();
     QFile::remove(copies + QStringLiteral("/Aurora.pol"));
-    confport->GroupBox1->onClick();
+    QTest::mouseClick(confport->Label2, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("copies/Aurora.pol")));
+    QTest::mouseClick(confport->GroupBox1, Qt::LeftButton, {}, QPoint(180, 75));
     EXPECT_TRUE(program.folder.exists(QStringLiteral("copies/Aurora.pol")));
+    confport->hide();
     QFile::remove(copies + QStringLiteral("/Aurora.pol"));
     program.dialogs.expectFolder(std::nullopt);
     confport->Changethisdirectory1Click();
