@@ -70,6 +70,25 @@ tk::RadioGroup *choice(QWidget *parent, const QString &caption, const QStringLis
     return g;
 }
 
+// A bin tolerance's box, and its arrows with their own position.
+tk::Edit *toleranceBox(QWidget *parent, const QString &text)
+{
+    auto *e = new tk::Edit(parent);
+    e->setFont(controlFont());
+    e->setBounds(200, 18, 28, 30);
+    e->setText(text);
+    return e;
+}
+
+tk::UpDown *arrows(QWidget *parent, const QRect &at, int min, int max, int position)
+{
+    auto *u = new tk::UpDown(parent);
+    u->setBounds(at.x(), at.y(), at.width(), at.height());
+    u->setLimits(min, max);
+    u->setPosition(position);
+    return u;
+}
+
 // The timer rule of the speed check, by the main window's recording mode:
 // the recording modes run the recorder unless the sentence list shows the
 // off look, Manual Edit stops it, no mode leaves it alone.
@@ -201,27 +220,15 @@ void Tconfport::createComponents()
                          4, 2, 0, 24, 257, 49);
     GroupBox6 = frame(GroupBox5, QStringLiteral("Recording range speed wind"), 0, 72, 257, 49);
     Label7 = label(GroupBox6, QStringLiteral("4 -8-12-16-20-24-28-32-36 +-  "), 4, 24);
-    Edit1 = new tk::Edit(GroupBox6);
-    Edit1->setFont(controlFont());
-    Edit1->setBounds(200, 18, 28, 30);
-    Edit1->setText(QStringLiteral("2"));
-    UpDown1 = new tk::UpDown(GroupBox6);
-    UpDown1->setBounds(232, 17, 21, 32);
-    UpDown1->setLimits(-20, 20);
-    UpDown1->setPosition(0);
+    Edit1 = toleranceBox(GroupBox6, QStringLiteral("2"));
+    UpDown1 = arrows(GroupBox6, QRect(232, 17, 21, 32), -20, 20, 0);
     RadioGroup7 = choice(GroupBox5, QStringLiteral("Maxi diff dir wind"),
                          {QStringLiteral("1 °"), QStringLiteral("2 °"), QStringLiteral("4 °"), QStringLiteral("10 °")},
                          4, 2, 0, 120, 257, 49);
     GroupBox7 = frame(GroupBox5, QStringLiteral("Recording range dir wind"), 0, 168, 257, 49);
     Label8 = label(GroupBox7, QStringLiteral("24-32-40-48-56-64-72 80... +- "), 4, 24);
-    Edit2 = new tk::Edit(GroupBox7);
-    Edit2->setFont(controlFont());
-    Edit2->setBounds(200, 18, 28, 30);
-    Edit2->setText(QStringLiteral("4"));
-    UpDown2 = new tk::UpDown(GroupBox7);
-    UpDown2->setBounds(234, 18, 21, 30);
-    UpDown2->setLimits(-8, 8);
-    UpDown2->setPosition(3);
+    Edit2 = toleranceBox(GroupBox7, QStringLiteral("4"));
+    UpDown2 = arrows(GroupBox7, QRect(234, 18, 21, 30), -8, 8, 3);
     RadioGroup5 = choice(GroupBox5, QStringLiteral("Maxi diff speed boat"),
                          {QStringLiteral("1 nd"), QStringLiteral("3 nds"), QStringLiteral("5 nds"),
                           QStringLiteral("10nds")},

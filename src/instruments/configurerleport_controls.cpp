@@ -23,14 +23,18 @@ void remetcompteurs()
     lespolaires::nbvent = 0;
 }
 
-// The value of a filter group's item; false when it shows none.
-bool choisi(const settingsfiles::Choix &choix, tk::RadioGroup *group, std::uint8_t &variable)
+// A filter group's choice: its variable, the main window's readout of it,
+// and the recorder's sample windows started again when asked.
+void filtre(const settingsfiles::Choix &choix, tk::RadioGroup *group, std::uint8_t &variable, tk::Label *readout,
+            const QString &prefix, bool reset)
 {
     const int i = group->itemIndex();
     if (i < 0)
-        return false;
+        return;
     variable = static_cast<std::uint8_t>(choix.valeur(i, variable));
-    return true;
+    if (reset)
+        remetcompteurs();
+    readout->setCaption(prefix + QString::number(variable));
 }
 
 // One click on a tolerance box's arrows.
@@ -53,11 +57,8 @@ void tolerance(settingsfiles::Tolerance kind, tk::Edit *box, const tk::UpDown *a
 
 void Tconfport::RadioGroup1Click()
 {
-    if (!choisi(settingsfiles::choixecartvvent(), RadioGroup1, lespolaires::seuilecartvvent))
-        return;
-    lespolaires::polairedubateau->ecartvvent->setCaption(QStringLiteral("Dif swind ") +
-                                                         QString::number(lespolaires::seuilecartvvent));
-    remetcompteurs();
+    filtre(settingsfiles::choixecartvvent(), RadioGroup1, lespolaires::seuilecartvvent,
+           lespolaires::polairedubateau->ecartvvent, QStringLiteral("Dif swind "), true);
 }
 
 void Tconfport::RadioGroup2Click()
@@ -91,37 +92,27 @@ void Tconfport::RadioGroup4Click()
 
 void Tconfport::RadioGroup5Click()
 {
-    if (!choisi(settingsfiles::choixecart(), RadioGroup5, lespolaires::seuilecart))
-        return;
-    lespolaires::polairedubateau->ecartv->setCaption(QStringLiteral("Dif sboat ") +
-                                                     QString::number(lespolaires::seuilecart));
-    remetcompteurs();
+    filtre(settingsfiles::choixecart(), RadioGroup5, lespolaires::seuilecart, lespolaires::polairedubateau->ecartv,
+           QStringLiteral("Dif sboat "), true);
 }
 
 void Tconfport::RadioGroup6Click()
 {
-    if (!choisi(settingsfiles::choixmoyenne(), RadioGroup6, lespolaires::dureemoyenne))
-        return;
-    remetcompteurs();
-    lespolaires::polairedubateau->Label19->setCaption(QStringLiteral("Avg / ") +
-                                                      QString::number(lespolaires::dureemoyenne));
+    filtre(settingsfiles::choixmoyenne(), RadioGroup6, lespolaires::dureemoyenne,
+           lespolaires::polairedubateau->Label19, QStringLiteral("Avg / "), true);
 }
 
 void Tconfport::RadioGroup7Click()
 {
-    if (!choisi(settingsfiles::choixecartdirvent(), RadioGroup7, lespolaires::seuilecartdirvent))
-        return;
-    lespolaires::polairedubateau->ecartdirvent->setCaption(QStringLiteral("Dif dirwind ") +
-                                                           QString::number(lespolaires::seuilecartdirvent));
-    remetcompteurs();
+    filtre(settingsfiles::choixecartdirvent(), RadioGroup7, lespolaires::seuilecartdirvent,
+           lespolaires::polairedubateau->ecartdirvent, QStringLiteral("Dif dirwind "), true);
 }
 
 void Tconfport::RadioGroup8Click()
 {
-    if (!choisi(settingsfiles::choixkpourcent(), RadioGroup8, lespolaires::kpourcent))
-        return;
-    lespolaires::polairedubateau->pourcent->setCaption(QStringLiteral("% ") +
-                                                       QString::number(lespolaires::kpourcent));
+    // The blend weight leaves the sample windows as they are.
+    filtre(settingsfiles::choixkpourcent(), RadioGroup8, lespolaires::kpourcent, lespolaires::polairedubateau->pourcent,
+           QStringLiteral("% "), false);
 }
 
 void Tconfport::CheckListBox1Click()

@@ -27,13 +27,37 @@ QString champ(const QString &text)
     return out;
 }
 
-// "0", "4", ..., "40": the wind speeds of the heading lines.
-QStringList vitessesvent()
+// The heading's fields: first, then the wind speeds "0", "4", ..., "40".
+QStringList entete(const QString &first)
 {
-    QStringList out{QStringLiteral("0")};
+    QStringList out{first, QStringLiteral("0")};
     for (int c = 1; c <= polarfile::kColumns; ++c)
         out << QString::number(4 * c);
     return out;
+}
+
+// One angle's fields: the angle, "0" under the wind speed 0, the ten cells.
+QStringList rangee(const polarfile::Cells &cells, int row)
+{
+    QStringList out{QString::number(angle(row)), QStringLiteral("0")};
+    for (int c = 1; c <= polarfile::kColumns; ++c)
+        out << champ(cell(cells, c, row));
+    return out;
+}
+
+// Every field followed by a TAB.
+QString chaquetab(const QStringList &fields)
+{
+    QString line;
+    for (const QString &f : fields)
+        line += ajoutetab(f);
+    return line;
+}
+
+// TABs between the fields.
+QString entretabs(const QStringList &fields)
+{
+    return fields.join(QLatin1Char('\t'));
 }
 
 QStringList bluewater(const polarfile::Cells &cells)
@@ -53,37 +77,21 @@ QStringList bluewater(const polarfile::Cells &cells)
 
 QStringList maxsea(const polarfile::Cells &cells)
 {
-    QStringList lines;
-    QString heading = ajoutetab(QStringLiteral("TWA"));
-    for (const QString &v : vitessesvent())
-        heading += ajoutetab(v);
-    lines << heading;
-    for (int r = 1; r <= polarfile::kRows; ++r) {
-        QString line = ajoutetab(QString::number(angle(r))) + ajoutetab(QStringLiteral("0"));
-        for (int c = 1; c <= polarfile::kColumns; ++c)
-            line += ajoutetab(champ(cell(cells, c, r)));
-        lines << line;
-    }
+    QStringList lines{chaquetab(entete(QStringLiteral("TWA")))};
+    for (int r = 1; r <= polarfile::kRows; ++r)
+        lines << chaquetab(rangee(cells, r));
     return lines;
 }
 
 QStringList qtvlm(const polarfile::Cells &cells)
 {
-    QStringList lines;
-    QString heading = ajoutetab(QStringLiteral("TWA\\TWS"));
-    for (const QString &v : vitessesvent())
-        heading += ajoutetab(v);
-    lines << heading + QStringLiteral("60");
-    QString zeros;
-    for (int k = 1; k < 13; ++k)
-        zeros += ajoutetab(QStringLiteral("0"));
-    lines << zeros + QStringLiteral("0");
-    for (int r = 1; r <= polarfile::kRows; ++r) {
-        QString line = ajoutetab(QString::number(angle(r))) + ajoutetab(QStringLiteral("0"));
-        for (int c = 1; c <= polarfile::kColumns; ++c)
-            line += ajoutetab(champ(cell(cells, c, r)));
-        lines << line + QStringLiteral("0");
-    }
+    QStringList lines{entretabs(entete(QStringLiteral("TWA\\TWS")) << QStringLiteral("60"))};
+    QStringList zeros;
+    for (int k = 0; k < 13; ++k)
+        zeros << QStringLiteral("0");
+    lines << entretabs(zeros);
+    for (int r = 1; r <= polarfile::kRows; ++r)
+        lines << entretabs(rangee(cells, r) << QStringLiteral("0"));
     return lines;
 }
 
