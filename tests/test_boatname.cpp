@@ -135,8 +135,7 @@ TEST(BoatName, ANameThatCannotNameAFileIsRefused)
         });
         nomboat->showModal();
         EXPECT_EQ(nomdubateau, QStringLiteral("Aurora"));
-        EXPECT_EQ(tk::files::list(program.folder.file(QStringLiteral("polaires")), QStringLiteral("*.pl")).size(),
-                  4);
+        EXPECT_EQ(tk::files::list(program.folder.file(QStringLiteral("polaires")), QStringLiteral("*.pl")).size(), 4);
         EXPECT_EQ(tk::files::list(program.folder.path(), QStringLiteral("*")).size(), 2); // config, polaires
     }
 }
@@ -150,8 +149,7 @@ TEST(BoatName, ClosingTheDialog)
         program.dialogs.expectModal(QStringLiteral("nomboat"));
         nomboat->showModal();
         EXPECT_EQ(polairedubateau->ComboBox1->count(), 0);
-        EXPECT_EQ(tk::files::list(program.folder.file(QStringLiteral("polaires")), QStringLiteral("*.pl")).size(),
-                  0);
+        EXPECT_EQ(tk::files::list(program.folder.file(QStringLiteral("polaires")), QStringLiteral("*.pl")).size(), 0);
     }
     {
         SCOPED_TRACE("a name on file with no polar");

@@ -87,10 +87,10 @@ TEST(SettingsBytes, ToleranceSteps)
     const auto speed = Tolerance::VitesseVent;
     const auto angle = Tolerance::AngleVent;
     const std::vector<Case> cases = {
-        {speed, 1.9, true, 2.0},   {speed, 2.0, true, std::nullopt}, {speed, 0.2, false, 0.1},
-        {speed, 0.1, false, std::nullopt}, {speed, 1.0, false, 0.9}, {speed, 0, true, 0.1},
-        {angle, 3.5, true, 4.0},   {angle, 4.0, true, std::nullopt}, {angle, 3.8, true, 4.3},
-        {angle, 4.3, true, std::nullopt}, {angle, 1.0, false, 0.5}, {angle, 0.5, false, std::nullopt},
+        {speed, 1.9, true, 2.0},           {speed, 2.0, true, std::nullopt}, {speed, 0.2, false, 0.1},
+        {speed, 0.1, false, std::nullopt}, {speed, 1.0, false, 0.9},         {speed, 0, true, 0.1},
+        {angle, 3.5, true, 4.0},           {angle, 4.0, true, std::nullopt}, {angle, 3.8, true, 4.3},
+        {angle, 4.3, true, std::nullopt},  {angle, 1.0, false, 0.5},         {angle, 0.5, false, std::nullopt},
     };
     for (const Case &c : cases) {
         const auto got = pas(c.t, c.v, c.up);

@@ -30,10 +30,9 @@ const QColor red(255, 0, 0);
 const QColor green(0, 128, 0);
 const QColor lime(0, 255, 0);
 
-const char *const fifteen[] = {"confrangesw",      "confrangeaw",     "confkpourcent",   "confmoyenne",
-                               "confecart",        "confecartvvent",  "confecartdirvent", "confdonnevent",
-                               "confdonnevitesse", "confrecup",       "confportgps.por", "confvportgps.por",
-                               "confphases.por",   "conftype",        "confknew"};
+const char *const fifteen[] = {"confrangesw",     "confrangeaw",      "confkpourcent",  "confmoyenne",      "confecart",
+                               "confecartvvent",  "confecartdirvent", "confdonnevent",  "confdonnevitesse", "confrecup",
+                               "confportgps.por", "confvportgps.por", "confphases.por", "conftype",         "confknew"};
 
 QByteArray config(const testenv::Program &program, const char *name)
 {
@@ -146,39 +145,47 @@ TEST(SettingsWindow, FilesReadAtCreation)
         std::function<void()> check;
     };
     const std::vector<Case> cases = {
-        {"confecart 7 keeps 5 nds", {{"confecart", QByteArray::fromHex("07")}},
+        {"confecart 7 keeps 5 nds",
+         {{"confecart", QByteArray::fromHex("07")}},
          [] {
              EXPECT_EQ(confport->RadioGroup5->itemIndex(), 2);
              EXPECT_EQ(seuilecart, 5);
          }},
-        {"confecart 3", {{"confecart", QByteArray::fromHex("03")}},
+        {"confecart 3",
+         {{"confecart", QByteArray::fromHex("03")}},
          [] {
              EXPECT_EQ(confport->RadioGroup5->itemIndex(), 1);
              EXPECT_EQ(seuilecart, 3);
              EXPECT_EQ(polairedubateau->ecartv->caption(), QStringLiteral("Dif sboat 3"));
          }},
-        {"conftype FF", {{"conftype", QByteArray::fromHex("ff")}},
+        {"conftype FF",
+         {{"conftype", QByteArray::fromHex("ff")}},
          [] {
              EXPECT_EQ(confport->RadioGroup4->itemIndex(), 2);
              EXPECT_EQ(configurerleport::reptype, QStringLiteral("qtv/"));
          }},
-        {"conftype 5", {{"conftype", QByteArray::fromHex("05")}},
+        {"conftype 5",
+         {{"conftype", QByteArray::fromHex("05")}},
          [] { EXPECT_EQ(configurerleport::reptype, QStringLiteral("qtv/")); }},
-        {"conftype 1", {{"conftype", QByteArray::fromHex("01")}},
+        {"conftype 1",
+         {{"conftype", QByteArray::fromHex("01")}},
          [] { EXPECT_EQ(configurerleport::reptype, QStringLiteral("maxs/")); }},
-        {"confdonnevitesse -1", {{"confdonnevitesse", QByteArray::fromHex("ffffffff")}},
+        {"confdonnevitesse -1",
+         {{"confdonnevitesse", QByteArray::fromHex("ffffffff")}},
          [] {
              EXPECT_EQ(confport->RadioGroup3->itemIndex(), -1);
              EXPECT_EQ(donnevitesse, -1);
              EXPECT_EQ(polairedubateau->Label15->caption(), QStringLiteral("No speed data !"));
              EXPECT_EQ(polairedubateau->Label12->caption(), QString());
          }},
-        {"confdonnevitesse 00 00 00 01 is not GPS", {{"confdonnevitesse", QByteArray::fromHex("00000001")}},
+        {"confdonnevitesse 00 00 00 01 is not GPS",
+         {{"confdonnevitesse", QByteArray::fromHex("00000001")}},
          [] {
              EXPECT_EQ(confport->RadioGroup3->itemIndex(), 0);
              EXPECT_EQ(donnevitesse, 0);
          }},
-        {"confdonnevitesse 1", {{"confdonnevitesse", QByteArray::fromHex("01000000")}},
+        {"confdonnevitesse 1",
+         {{"confdonnevitesse", QByteArray::fromHex("01000000")}},
          [] {
              EXPECT_EQ(confport->RadioGroup3->itemIndex(), 1);
              EXPECT_EQ(donnevitesse, 1);
@@ -190,12 +197,14 @@ TEST(SettingsWindow, FilesReadAtCreation)
              EXPECT_EQ(confport->RadioGroup2->itemIndex(), -1);
              EXPECT_EQ(donnevent, 2);
          }},
-        {"confdonnevent 1", {{"confdonnevent", QByteArray::fromHex("01")}},
+        {"confdonnevent 1",
+         {{"confdonnevent", QByteArray::fromHex("01")}},
          [] {
              EXPECT_EQ(confport->RadioGroup2->itemIndex(), 1);
              EXPECT_EQ(polairedubateau->Label12->caption(), QStringLiteral("Apparent"));
          }},
-        {"confphases 1 0 2 1 1", {{"confphases.por", QByteArray::fromHex("0100020101")}},
+        {"confphases 1 0 2 1 1",
+         {{"confphases.por", QByteArray::fromHex("0100020101")}},
          [] {
              EXPECT_EQ(configurerleport::phrases, (std::array<std::uint8_t, 5>{1, 0, 2, 1, 1}));
              EXPECT_TRUE(confport->CheckListBox1->checked(0));
@@ -207,44 +216,52 @@ TEST(SettingsWindow, FilesReadAtCreation)
              EXPECT_FALSE(confport->RadioGroup3->enabled());
              EXPECT_TRUE(confport->RadioGroup2->enabled());
          }},
-        {"confrangesw 1.5 with a blank", {{"confrangesw", "1.5 \r\n"}},
+        {"confrangesw 1.5 with a blank",
+         {{"confrangesw", "1.5 \r\n"}},
          [] {
              EXPECT_EQ(confport->Edit1->text(), QStringLiteral("1.5 "));
              EXPECT_EQ(rangesw, 0);
          }},
-        {"confrangesw with a comma", {{"confrangesw", "1,5\r\n"}, {"confrangeaw", "abc\r\n"}},
+        {"confrangesw with a comma",
+         {{"confrangesw", "1,5\r\n"}, {"confrangeaw", "abc\r\n"}},
          [] {
              EXPECT_EQ(confport->Edit1->text(), QStringLiteral("1,5"));
              EXPECT_EQ(rangesw, 0);
              EXPECT_EQ(confport->Edit2->text(), QStringLiteral("abc"));
              EXPECT_EQ(rangeaw, 0);
          }},
-        {"empty confrangesw", {{"confrangesw", ""}, {"confrangeaw", "2.5\r\n"}},
+        {"empty confrangesw",
+         {{"confrangesw", ""}, {"confrangeaw", "2.5\r\n"}},
          [] {
              EXPECT_EQ(confport->Edit1->text(), QString());
              EXPECT_EQ(rangesw, 0);
              EXPECT_EQ(rangeaw, 2.5);
          }},
-        {"port speed without a line end", {{"confvportgps.por", "19200"}, {"confportgps.por", "COM4\r\n"}},
+        {"port speed without a line end",
+         {{"confvportgps.por", "19200"}, {"confportgps.por", "COM4\r\n"}},
          [] {
              EXPECT_EQ(confport->portgps->baudRate(), 19200);
              EXPECT_EQ(configurerleport::nomportgps, QStringLiteral("COM4"));
              EXPECT_EQ(confport->portgps->port(), QStringLiteral("COM4"));
              EXPECT_EQ(polairedubateau->Label23->caption(), QStringLiteral("COM4"));
          }},
-        {"port speed with a line end", {{"confvportgps.por", "19200\r\n"}},
+        {"port speed with a line end",
+         {{"confvportgps.por", "19200\r\n"}},
          [] { EXPECT_EQ(configurerleport::vitesseport, QStringLiteral("19200")); }},
-        {"port speed Custom", {{"confvportgps.por", "Custom"}},
-         [] { EXPECT_EQ(confport->portgps->baudRate(), 4800); }},
-        {"port speed naming no rate", {{"confvportgps.por", "fast"}},
+        {"port speed Custom", {{"confvportgps.por", "Custom"}}, [] { EXPECT_EQ(confport->portgps->baudRate(), 4800); }},
+        {"port speed naming no rate",
+         {{"confvportgps.por", "fast"}},
          [] { EXPECT_EQ(confport->portgps->baudRate(), 9600); }},
-        {"copy folder in Windows-1252", {{"confrecup", "/tmp/Donn\xe9""es\r\n"}},
+        {"copy folder in Windows-1252",
+         {{"confrecup", "/tmp/Donn\xe9"
+                        "es\r\n"}},
          [] {
              EXPECT_EQ(confport->Label1->caption(), QStringLiteral("/tmp/Données"));
              EXPECT_TRUE(confport->CheckBox1->checked());
              EXPECT_TRUE(confport->Label1->visible());
          }},
-        {"confknew 1", {{"confknew", QByteArray::fromHex("01")}},
+        {"confknew 1",
+         {{"confknew", QByteArray::fromHex("01")}},
          [] {
              EXPECT_TRUE(confport->CheckBox2->checked());
              EXPECT_EQ(knew, 1);
@@ -754,9 +771,9 @@ TEST(SettingsWindow, PortComLabelShowsThePortFrameAlone)
     program.dialogs.expectModal(QStringLiteral("confport"), [](tk::Form &f) {
         EXPECT_EQ(f.width(), 369);
         EXPECT_EQ(f.height(), 89);
-        for (tk::ControlBase *c : std::initializer_list<tk::ControlBase *>{
-                 confport->BitBtn1, confport->BitBtn2, confport->GroupBox2, confport->GroupBox3, confport->GroupBox4,
-                 confport->GroupBox5})
+        for (tk::ControlBase *c :
+             std::initializer_list<tk::ControlBase *>{confport->BitBtn1, confport->BitBtn2, confport->GroupBox2,
+                                                      confport->GroupBox3, confport->GroupBox4, confport->GroupBox5})
             EXPECT_FALSE(c->visible());
         EXPECT_TRUE(confport->GroupBox1->visible());
     });
@@ -773,9 +790,8 @@ TEST(SettingsWindow, ButtonsOpenTheBoatNameAndColourDialogs)
     allSentences(program);
     program.create();
     choixdescouleurs::choixcouleur = 3;
-    program.dialogs.expectModal(QStringLiteral("lescoul"), [](tk::Form &) {
-        EXPECT_EQ(choixdescouleurs::choixcouleur, 0);
-    });
+    program.dialogs.expectModal(QStringLiteral("lescoul"),
+                                [](tk::Form &) { EXPECT_EQ(choixdescouleurs::choixcouleur, 0); });
     confport->BitBtn2Click();
     program.dialogs.expectModal(QStringLiteral("nomboat"));
     confport->BitBtn1Click();

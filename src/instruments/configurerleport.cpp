@@ -58,8 +58,8 @@ tk::Label *label(QWidget *parent, const QString &caption, int l, int t)
     return lb;
 }
 
-tk::RadioGroup *choice(QWidget *parent, const QString &caption, const QStringList &items, int columns, int item,
-                       int l, int t, int w, int h)
+tk::RadioGroup *choice(QWidget *parent, const QString &caption, const QStringList &items, int columns, int item, int l,
+                       int t, int w, int h)
 {
     auto *g = new tk::RadioGroup(parent, caption);
     g->setFont(controlFont());
@@ -146,8 +146,8 @@ void Tconfport::createComponents()
     // "Create and Export .pol files".
     GroupBox3 = frame(this, QStringLiteral("Create and Export .pol files"), 0, 88, 369, 273);
     RadioGroup4 = choice(GroupBox3, QStringLiteral("Create Type"),
-                         {QStringLiteral("Bluewater-OpenCpn"), QStringLiteral("Maxsea"), QStringLiteral("qtVlm")}, 3,
-                         0, 0, 32, 455, 65);
+                         {QStringLiteral("Bluewater-OpenCpn"), QStringLiteral("Maxsea"), QStringLiteral("qtVlm")}, 3, 0,
+                         0, 32, 455, 65);
     CheckBox1 = new tk::CheckBox(GroupBox3, QStringLiteral("send them  to...."));
     CheckBox1->setFont(controlFont());
     CheckBox1->setBounds(8, 148, 145, 33);
@@ -198,8 +198,8 @@ void Tconfport::createComponents()
     // "Data to use".
     GroupBox4 = frame(this, QStringLiteral("Data to use"), 592, 0, 153, 401);
     GroupBox4->setColor(silver);
-    RadioGroup2 = choice(GroupBox4, QString(), {QStringLiteral("Real wind"), QStringLiteral("Apparent wind")}, 1, 0,
-                         0, 24, 150, 97);
+    RadioGroup2 = choice(GroupBox4, QString(), {QStringLiteral("Real wind"), QStringLiteral("Apparent wind")}, 1, 0, 0,
+                         24, 150, 97);
     RadioGroup3 = choice(GroupBox4, QString(), {QStringLiteral("Speedo speed"), QStringLiteral("GPS speed")}, 1, 0, 0,
                          128, 150, 105);
     // A disabled source stays readable on the silver frame.
@@ -214,10 +214,10 @@ void Tconfport::createComponents()
     // "Data filters ".
     GroupBox5 = frame(this, QStringLiteral("Data filters "), 744, 0, 257, 401);
     GroupBox5->setColor(silver);
-    RadioGroup1 = choice(GroupBox5, QStringLiteral("Maxi diff speed wind"),
-                         {QStringLiteral("1 nd"), QStringLiteral("2 nds"), QStringLiteral("4 nds"),
-                          QStringLiteral("10 nds")},
-                         4, 2, 0, 24, 257, 49);
+    RadioGroup1 =
+        choice(GroupBox5, QStringLiteral("Maxi diff speed wind"),
+               {QStringLiteral("1 nd"), QStringLiteral("2 nds"), QStringLiteral("4 nds"), QStringLiteral("10 nds")}, 4,
+               2, 0, 24, 257, 49);
     GroupBox6 = frame(GroupBox5, QStringLiteral("Recording range speed wind"), 0, 72, 257, 49);
     Label7 = label(GroupBox6, QStringLiteral("4 -8-12-16-20-24-28-32-36 +-  "), 4, 24);
     Edit1 = toleranceBox(GroupBox6, QStringLiteral("2"));
@@ -229,10 +229,10 @@ void Tconfport::createComponents()
     Label8 = label(GroupBox7, QStringLiteral("24-32-40-48-56-64-72 80... +- "), 4, 24);
     Edit2 = toleranceBox(GroupBox7, QStringLiteral("4"));
     UpDown2 = arrows(GroupBox7, QRect(234, 18, 21, 30), -8, 8, 3);
-    RadioGroup5 = choice(GroupBox5, QStringLiteral("Maxi diff speed boat"),
-                         {QStringLiteral("1 nd"), QStringLiteral("3 nds"), QStringLiteral("5 nds"),
-                          QStringLiteral("10nds")},
-                         4, 2, 0, 216, 257, 49);
+    RadioGroup5 =
+        choice(GroupBox5, QStringLiteral("Maxi diff speed boat"),
+               {QStringLiteral("1 nd"), QStringLiteral("3 nds"), QStringLiteral("5 nds"), QStringLiteral("10nds")}, 4,
+               2, 0, 216, 257, 49);
     RadioGroup8 = choice(GroupBox5, QStringLiteral("Percent new value with old"),
                          {QStringLiteral("100"), QStringLiteral("75"), QStringLiteral("50"), QStringLiteral("25")}, 4,
                          0, 0, 264, 257, 49);
@@ -407,8 +407,8 @@ void Tconfport::affichereglages()
 
 void Tconfport::afficheportseul()
 {
-    for (tk::ControlBase *c : std::initializer_list<tk::ControlBase *>{BitBtn1, BitBtn2, GroupBox2, GroupBox3,
-                                                                        GroupBox4, GroupBox5})
+    for (tk::ControlBase *c :
+         std::initializer_list<tk::ControlBase *>{BitBtn1, BitBtn2, GroupBox2, GroupBox3, GroupBox4, GroupBox5})
         c->setVisible(false);
     // The window shrinks around the "Port COM" frame.
     setFixedSize(GroupBox1->left() + GroupBox1->width(), GroupBox1->top() + GroupBox1->height());
@@ -416,8 +416,8 @@ void Tconfport::afficheportseul()
 
 void Tconfport::affichetout()
 {
-    for (tk::ControlBase *c : std::initializer_list<tk::ControlBase *>{BitBtn1, BitBtn2, GroupBox2, GroupBox3,
-                                                                        GroupBox4, GroupBox5})
+    for (tk::ControlBase *c :
+         std::initializer_list<tk::ControlBase *>{BitBtn1, BitBtn2, GroupBox2, GroupBox3, GroupBox4, GroupBox5})
         c->setVisible(true);
     setFixedSize(1001, 404);
 }

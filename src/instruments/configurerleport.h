@@ -21,8 +21,8 @@ class QMenu;
 namespace configurerleport {
 
 // Paths of the settings files, built once at start.
-inline QString ficdonnevitesse, ficecart, ficecartvvent, ficecartdirvent, ficmoyenne, fickpourcent,
-    ficknew, ficdonnevent, ficrecup, fictype, ficrangesw, ficrangeaw, ficportgps, ficvportgps, ficphases;
+inline QString ficdonnevitesse, ficecart, ficecartvvent, ficecartdirvent, ficmoyenne, fickpourcent, ficknew,
+    ficdonnevent, ficrecup, fictype, ficrangesw, ficrangeaw, ficportgps, ficvportgps, ficphases;
 
 // One flag per understood sentence: RMC, MWV, VHW, VWR, HDG; 1 = decoded.
 inline std::array<std::uint8_t, 5> phrases{};
@@ -48,7 +48,7 @@ public:
 
     // "Port COM": the port and its speed.
     tk::GroupBox *GroupBox1 = nullptr;
-    tk::Label *Label2 = nullptr; // "Speed"
+    tk::Label *Label2 = nullptr;                  // "Speed"
     comport::ComComboBox *ComComboBox1 = nullptr; // the system's ports
     comport::ComComboBox *ComComboBox2 = nullptr; // baud rates
 
@@ -65,9 +65,9 @@ public:
 
     // "The NMEA sentences".
     tk::GroupBox *GroupBox2 = nullptr;
-    tk::Label *Label3 = nullptr; // "The GPS"
+    tk::Label *Label3 = nullptr;               // "The GPS"
     tk::CheckListBox *CheckListBox1 = nullptr; // RMC
-    tk::Label *Label4 = nullptr; // "The Instruments"
+    tk::Label *Label4 = nullptr;               // "The Instruments"
     tk::CheckListBox *CheckListBox2 = nullptr; // MWV, VHW, VWR, HDG
     tk::Label *Label9 = nullptr;
     tk::Label *Label6 = nullptr;

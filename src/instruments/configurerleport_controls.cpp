@@ -98,8 +98,8 @@ void Tconfport::RadioGroup5Click()
 
 void Tconfport::RadioGroup6Click()
 {
-    filtre(settingsfiles::choixmoyenne(), RadioGroup6, lespolaires::dureemoyenne,
-           lespolaires::polairedubateau->Label19, QStringLiteral("Avg / "), true);
+    filtre(settingsfiles::choixmoyenne(), RadioGroup6, lespolaires::dureemoyenne, lespolaires::polairedubateau->Label19,
+           QStringLiteral("Avg / "), true);
 }
 
 void Tconfport::RadioGroup7Click()

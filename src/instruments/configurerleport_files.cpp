@@ -23,8 +23,7 @@ std::optional<QString> premiereligne(const QString &path)
 
 // Brings a coded choice and its variable in line after a reading: the
 // value chooses its item, or the variable takes the item shown.
-template <class T>
-void accorde(const Choix &choix, T &variable, tk::RadioGroup *group)
+template <class T> void accorde(const Choix &choix, T &variable, tk::RadioGroup *group)
 {
     const settingsfiles::Accord a = settingsfiles::accorde(choix, variable, group->itemIndex());
     if (a.choisir)

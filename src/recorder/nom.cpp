@@ -86,7 +86,8 @@ void Tnomboat::enregistre()
         tk::showMessage(QStringLiteral("You don't change the name !"));
     else if (!danslaliste(name))
         creepolairevide(name);
-    for (const QString &suffix : {QStringLiteral(" quiet sea"), QStringLiteral(" rough sea"), QStringLiteral(" roughest sea")}) {
+    for (const QString &suffix :
+         {QStringLiteral(" quiet sea"), QStringLiteral(" rough sea"), QStringLiteral(" roughest sea")}) {
         if (!danslaliste(name + suffix))
             creepolairevide(name + suffix);
     }

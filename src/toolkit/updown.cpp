@@ -15,8 +15,7 @@ UpDown::UpDown(QWidget *parent) : Control<QWidget>(parent)
         b->setFocusPolicy(Qt::NoFocus);
     }
     QObject::connect(up_, &QToolButton::clicked, this, [this] { fire([this] { click(UpDownDirection::Up); }); });
-    QObject::connect(down_, &QToolButton::clicked, this,
-                     [this] { fire([this] { click(UpDownDirection::Down); }); });
+    QObject::connect(down_, &QToolButton::clicked, this, [this] { fire([this] { click(UpDownDirection::Down); }); });
     placeArrows();
 }
 
