@@ -23,6 +23,13 @@ namespace {
 
 const QByteArray aurora6 = QByteArray("6.5\r\n") + QByteArray("\r\n").repeated(199);
 
+// A boat on file whose instruments send every sentence the program reads,
+// so that the settings' source checks stay silent.
+void boat(testenv::Program &program)
+{
+    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    program.folder.write(QStringLiteral("config/confphases.por"), QByteArray(5, '\x01'));
+}
 
 QStringList lines(tk::ListBox *list)
 {
@@ -56,6 +63,9 @@ TEST(FirstStart, WithANameCreatesTheBoatsPolarsAndOpensTheSettings)
         f.setModalResult(tk::ModalResult::Ok);
     });
     bool settingsShown = false;
+    // No sentence chosen yet: the settings window's activation says so.
+    program.dialogs.expectMessage(QStringLiteral("No speedo and no gps ! you must check RMC or VHW"));
+    program.dialogs.expectMessage(QStringLiteral("No wind data ! you must check MWV or VWR"));
     program.dialogs.expectModal(QStringLiteral("confport"), [&](tk::Form &) {
         settingsShown = true;
         EXPECT_EQ(polairedubateau->RadioGroup2->itemIndex(), 3);
@@ -78,7 +88,7 @@ TEST(FirstStart, WithANameCreatesTheBoatsPolarsAndOpensTheSettings)
 TEST(OrdinaryStart, LoadsTheBoatsPolarInFullAuto)
 {
     testenv::Program program;
-    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    boat(program);
     program.folder.write(QStringLiteral("polaires/Aurora.pl"), aurora6);
     program.create();
     program.dialogs.expectMessage(QStringLiteral("No port COM !"));
@@ -96,7 +106,7 @@ TEST(OrdinaryStart, LoadsTheBoatsPolarInFullAuto)
 TEST(OrdinaryStart, UnnamedPortShowsTheClosedLookTwice)
 {
     testenv::Program program;
-    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    boat(program);
     program.create();
     for (const char *name : {"None", "COM", ""}) {
         confport->portgps->setPort(QString::fromLatin1(name));
@@ -118,7 +128,7 @@ TEST(OrdinaryStart, NamedPortOpensWithTheOpenLook)
     PseudoTerminal pty;
     ASSERT_FALSE(pty.slave.isEmpty());
     testenv::Program program;
-    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    boat(program);
     program.create();
     confport->portgps->setPort(pty.slave);
     polairedubateau->FormActivate();
@@ -139,7 +149,7 @@ TEST(OrdinaryStart, NamedPortOpensWithTheOpenLook)
 TEST(OrdinaryStart, PortThatFailsToOpenEndsTheActivationBeforeTheColours)
 {
     testenv::Program program;
-    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    boat(program);
     program.create();
     confport->portgps->setPort(program.folder.file(QStringLiteral("no-such-tty")));
     const QColor before = polairedubateau->Panel3->color();
@@ -153,25 +163,31 @@ TEST(OrdinaryStart, PortThatFailsToOpenEndsTheActivationBeforeTheColours)
 TEST(OrdinaryStart, NoSpeedSourceStopsTheRecorder)
 {
     testenv::Program program;
-    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    boat(program);
+    // Wind sentences only: the speed choice shows no item.
+    program.folder.write(QStringLiteral("config/confphases.por"), QByteArray::fromHex("0001000101"));
     program.create();
     confport->RadioGroup2->setItemIndex(1);
-    confport->RadioGroup3->setItemIndex(-1);
     polairedubateau->Timer1->setEnabled(true);
     for (int i = 0; i < 2; ++i) {
+        program.dialogs.expectMessage(QStringLiteral("No speedo and no gps ! you must check RMC or VHW"));
         program.dialogs.expectMessage(QStringLiteral("No port COM !"));
         polairedubateau->FormActivate();
+        EXPECT_EQ(confport->RadioGroup3->itemIndex(), -1);
         EXPECT_EQ(polairedubateau->Label12->caption(), QString());
-        EXPECT_EQ(polairedubateau->Label17->caption(), QStringLiteral("No wind data !"));
+        // The settings window's check writes it last, with its final blank.
+        EXPECT_EQ(polairedubateau->Label17->caption(), QStringLiteral("No wind data ! "));
         EXPECT_EQ(polairedubateau->Label18->caption(), QStringLiteral("No speed data !"));
-        EXPECT_FALSE(polairedubateau->Timer1->enabled());
+        // The wind check runs the recorder again unless the sentence list is
+        // red, which the closed look of the first activation made it.
+        EXPECT_EQ(polairedubateau->Timer1->enabled(), i == 0) << i;
     }
 }
 
 TEST(OrdinaryStart, OnlyTheVeryFirstActivationIsTheFirst)
 {
     testenv::Program program;
-    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    boat(program);
     program.create();
     for (int i = 0; i < 300; ++i)
         program.dialogs.expectMessage(QStringLiteral("No port COM !"));
@@ -186,7 +202,7 @@ TEST(OrdinaryStart, OnlyTheVeryFirstActivationIsTheFirst)
 TEST(Closing, SavesColoursAndPolarAndEndsTheProgram)
 {
     testenv::Program program;
-    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    boat(program);
     QByteArray colours;
     for (int i = 1; i <= 15; ++i)
         colours += QByteArray::fromHex("00ff0000");
@@ -253,7 +269,7 @@ TEST(Colours, TableReadAtCreation)
 TEST(Activation, OnlyFocusFromAModelessWindowActivatesTheMainWindow)
 {
     testenv::Program program;
-    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    boat(program);
     program.create();
     program.dialogs.expectMessage(QStringLiteral("No port COM !"));
     polairedubateau->showAsMainWindow();
@@ -276,7 +292,7 @@ TEST(Activation, OnlyFocusFromAModelessWindowActivatesTheMainWindow)
 TEST(Activation, ClosingAModalWindowDoesNotActivateTheMainWindow)
 {
     testenv::Program program;
-    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    boat(program);
     program.create();
     program.dialogs.expectMessage(QStringLiteral("No port COM !"));
     polairedubateau->showAsMainWindow();

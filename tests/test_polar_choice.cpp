@@ -185,7 +185,8 @@ TEST_F(Choice, RenameMovesThePolarsFilesAndLoadsIt)
     EXPECT_EQ(entries().count(QStringLiteral("Breeze")), 1);
     EXPECT_FALSE(program.folder.exists(QStringLiteral("polaires/Zephyr.pl")));
     EXPECT_EQ(polarLine(QStringLiteral("Breeze"), 1, 1), QByteArray("5.5"));
-    EXPECT_EQ(program.folder.read(QStringLiteral("polaires/ocpn/Breeze.pol")), QByteArray("export"));
+    // The export goes with it (and the load writes it anew).
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("polaires/ocpn/Breeze.pol")));
     EXPECT_FALSE(program.folder.exists(QStringLiteral("polaires/ocpn/Zephyr.pol")));
     EXPECT_EQ(polaireencours, QStringLiteral("Breeze"));
     EXPECT_EQ(polaireaffichee, QStringLiteral("Breeze"));
@@ -237,16 +238,17 @@ TEST_F(Choice, RenameTakesTheSendToCopyWhenAsked)
     program.folder.mkdir(QStringLiteral("sendto"));
     program.folder.write(QStringLiteral("sendto/Zephyr.pol"), "copy");
     program.folder.write(QStringLiteral("sendto/Mistral.pol"), "copy");
-    confport->CheckBox1->setChecked(true);
     confport->Label1->setCaption(program.folder.file(QStringLiteral("sendto")));
+    confport->CheckBox1->setChecked(true);
     rename(QStringLiteral("Zephyr"), QStringLiteral("Breeze"), true);
     EXPECT_TRUE(renampol->CheckBox1->visible());
     EXPECT_EQ(renampol->CheckBox1->caption(),
               QStringLiteral("Rename also the polar in ") + program.folder.file(QStringLiteral("sendto")));
     EXPECT_TRUE(program.folder.exists(QStringLiteral("sendto/Breeze.pol")));
     rename(QStringLiteral("Mistral"), QStringLiteral("Bora"), false);
-    EXPECT_TRUE(program.folder.exists(QStringLiteral("sendto/Mistral.pol")));
-    EXPECT_FALSE(program.folder.exists(QStringLiteral("sendto/Bora.pol")));
+    // The old copy stays; the load of Bora sends a fresh copy of its own.
+    EXPECT_EQ(program.folder.read(QStringLiteral("sendto/Mistral.pol")), QByteArray("copy"));
+    EXPECT_NE(program.folder.read(QStringLiteral("sendto/Bora.pol")), QByteArray("copy"));
 }
 
 TEST(RenamePrompt, PreparesItselfAndOffersOkOnlyWithAName)

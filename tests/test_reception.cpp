@@ -58,8 +58,11 @@ struct Receiving {
     explicit Receiving(const QString &port)
     {
         program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+        // Every sentence enabled and the port at 4800 baud, as an instrument
+        // set-up would have them stored.
+        program.folder.write(QStringLiteral("config/confphases.por"), QByteArray(5, '\x01'));
+        program.folder.write(QStringLiteral("config/confvportgps.por"), "4800");
         program.create();
-        configurerleport::phrases.fill(1);
         confport->portgps->setPort(port);
     }
     testenv::Program program;

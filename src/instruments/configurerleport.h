@@ -3,28 +3,39 @@
 // The settings window: serial port, sentences, sources, filters, export
 // type and copy folder. Its settings live one per file in config/.
 
+#include "comport/comcombobox.h"
 #include "comport/comport.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/updown.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+class QAction;
+class QMenu;
 
 namespace configurerleport {
 
 // Paths of the settings files, built once at start.
-inline QString ficdonnevitesse, ficecart, ficecartvvent, ficecartdirvent, ficmoyenne, fickpourcent,
-    ficknew, ficdonnevent, ficrecup, fictype, ficrangesw, ficrangeaw, ficportgps, ficvportgps, ficphases;
+inline QString ficdonnevitesse, ficecart, ficecartvvent, ficecartdirvent, ficmoyenne, fickpourcent, ficknew,
+    ficdonnevent, ficrecup, fictype, ficrangesw, ficrangeaw, ficportgps, ficvportgps, ficphases;
 
 // One flag per understood sentence: RMC, MWV, VHW, VWR, HDG; 1 = decoded.
 inline std::array<std::uint8_t, 5> phrases{};
-// Sample counts of the four averaging series (GPS::echantillons), 0 to 50.
-inline std::array<std::uint8_t, 4> nbechantillons{};
 inline QString nomportgps;  // the serial port's name
 inline QString vitesseport; // its baud rate as text
 inline QString reptype;     // export sub-folder: "ocpn/", "maxs/" or "qtv/"
+// Sample counts of the four instrument averaging series: speed over
+// ground, course over ground, speed through water, heading.
+inline std::array<std::uint8_t, 4> nbechantillons{};
+
+// True when the port has a name that can be opened: none of "COM", "None"
+// and the empty text.
+bool portnomme(const QString &name);
 
 class Tconfport : public tk::Form {
     Q_OBJECT
@@ -32,30 +43,137 @@ class Tconfport : public tk::Form {
 public:
     Tconfport();
 
-    // Components.
+    // The serial port.
     comport::ComPort *portgps = nullptr;
-    tk::GroupBox *GroupBox3 = nullptr; // "Create and Export .pol files"
+
+    // "Port COM": the port and its speed.
+    tk::GroupBox *GroupBox1 = nullptr;
+    tk::Label *Label2 = nullptr;                  // "Speed"
+    comport::ComComboBox *ComComboBox1 = nullptr; // the system's ports
+    comport::ComComboBox *ComComboBox2 = nullptr; // baud rates
+
+    // "Create and Export .pol files".
+    tk::GroupBox *GroupBox3 = nullptr;
     tk::RadioGroup *RadioGroup4 = nullptr; // "Create Type"
     tk::CheckBox *CheckBox1 = nullptr;     // "send them  to...."
     tk::Label *Label1 = nullptr;           // the send-to folder
-    tk::GroupBox *GroupBox4 = nullptr;     // "Data to use"
+    QMenu *PopupMenu1 = nullptr;           // the folder label's menu
+    QAction *Seethefilesinthatdirectory1 = nullptr;
+    QAction *Changethisdirectory1 = nullptr;
+    tk::GroupBox *GroupBox8 = nullptr; // "Option recording new value"
+    tk::CheckBox *CheckBox2 = nullptr; // "Recording only if the new value is higher"
+
+    // "The NMEA sentences".
+    tk::GroupBox *GroupBox2 = nullptr;
+    tk::Label *Label3 = nullptr;               // "The GPS"
+    tk::CheckListBox *CheckListBox1 = nullptr; // RMC
+    tk::Label *Label4 = nullptr;               // "The Instruments"
+    tk::CheckListBox *CheckListBox2 = nullptr; // MWV, VHW, VWR, HDG
+    tk::Label *Label9 = nullptr;
+    tk::Label *Label6 = nullptr;
+
+    // "Data to use".
+    tk::GroupBox *GroupBox4 = nullptr;
     tk::RadioGroup *RadioGroup2 = nullptr; // wind source
     tk::RadioGroup *RadioGroup3 = nullptr; // boat-speed source
 
-    // Handlers.
+    // "Data filters ".
+    tk::GroupBox *GroupBox5 = nullptr;
+    tk::RadioGroup *RadioGroup1 = nullptr; // "Maxi diff speed wind"
+    tk::GroupBox *GroupBox6 = nullptr;     // "Recording range speed wind"
+    tk::Label *Label7 = nullptr;
+    tk::Edit *Edit1 = nullptr;
+    tk::UpDown *UpDown1 = nullptr;
+    tk::RadioGroup *RadioGroup7 = nullptr; // "Maxi diff dir wind"
+    tk::GroupBox *GroupBox7 = nullptr;     // "Recording range dir wind"
+    tk::Label *Label8 = nullptr;
+    tk::Edit *Edit2 = nullptr;
+    tk::UpDown *UpDown2 = nullptr;
+    tk::RadioGroup *RadioGroup5 = nullptr; // "Maxi diff speed boat"
+    tk::RadioGroup *RadioGroup8 = nullptr; // "Percent new value with old"
+    tk::RadioGroup *RadioGroup6 = nullptr; // "Time average on"
+    tk::Label *Label5 = nullptr;
+
+    tk::Button *BitBtn1 = nullptr; // "     Boat Name"
+    tk::Button *BitBtn2 = nullptr; // " Color Settings"
+
+    // Life cycle.
     void FormCreate();
     void FormActivate();
     void FormClose();
-    void RadioGroup4Click();
 
-    // Settings readers and writers.
+    // Control handlers.
+    void RadioGroup1Click();
+    void RadioGroup2Click();
+    void RadioGroup3Click();
+    void RadioGroup4Click();
+    void RadioGroup5Click();
+    void RadioGroup6Click();
+    void RadioGroup7Click();
+    void RadioGroup8Click();
+    void CheckListBox1Click();
+    void CheckListBox2Click();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void UpDown1ChangingEx(bool &allowChange, int newValue, tk::UpDownDirection direction);
+    void UpDown2ChangingEx(bool &allowChange, int newValue, tk::UpDownDirection direction);
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Seethefilesinthatdirectory1Click();
+    void Changethisdirectory1Click();
+
+    // Settings readers.
+    void lireecart();
+    void lireecartvvent();
+    void lireecartdirvent();
+    void liremoyenne();
+    void lirekpourcent();
+    void liredonnevent();
+    void liredonnevitesse();
+    void lireknew();
     void liretypepol();
+    void choisirphases();
+    void choisirleportenrgps();
+    void lirerecup();
+    void lirerangesw();
+    void lirerangeaw();
+
+    // Settings writers.
+    void enregistreecart();
+    void enregistreecartvvent();
+    void enregistreecartdirvent();
+    void enregistremoyenne();
+    void enregistrekpourcent();
+    void enregistredonnevent();
+    void enregistredonnevitesse();
+    void enregistreknew();
+    void enregistretypepol();
+    void enregistrephases();
+    void enregistreleportgps();
+    void enregistrerecup();
+    void enregistrerangesw();
+    void enregistrerangeaw();
 
     // The window reduced to its port frame, and restored.
     void afficheportseul();
     void affichetout();
+
+private:
+    void createComponents();
+    // The main window's readouts of the filters, tolerances and boat name.
+    void affichereglages();
+    // The main window's source labels, at the creation or the closing.
+    void affichesources(bool creation);
+    // The copy folder dialog; nullopt when cancelled.
+    std::optional<QString> choisirdossier();
 };
 
 inline Tconfport *confport = nullptr;
+
+// Sets the sentence lists from phrases, and the source choices from them.
+void cochephrases();
+// The speed-source and wind-source checks.
+void controlevitesse();
+void controlevent();
 
 } // namespace configurerleport

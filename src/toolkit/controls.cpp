@@ -54,6 +54,15 @@ GroupBox::GroupBox(QWidget *parent, const QString &caption) : Control<QGroupBox>
 {
 }
 
+void GroupBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QGroupBox::mouseReleaseEvent(event);
+    // A release that a control inside passed on is not a click on the frame.
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && rect().contains(at) && !childAt(at))
+        fire(onClick);
+}
+
 Button::Button(QWidget *parent, const QString &caption) : Control<QPushButton>(caption, parent)
 {
     setFocusPolicy(Qt::TabFocus);
@@ -182,9 +191,9 @@ CheckListBox::CheckListBox(QWidget *parent) : Control<QListWidget>(parent)
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setResizeMode(QListView::Adjust);
-    setUniformItemSizes(true);
+    // Each item as wide as its own text: no text is cut to the first one's.
+    setUniformItemSizes(false);
     setTextElideMode(Qt::ElideNone); // a short item ("24 ") shows as it is
-    viewport()->installEventFilter(this);
     QObject::connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem *) {
         if (!settingByCode_)
             fire(onClickCheck);
@@ -249,17 +258,18 @@ void CheckListBox::setItemHeight(int h)
 
 void CheckListBox::relayoutItems()
 {
-    // The viewport takes its size only when the list is shown: the frame's
-    // inside is known at once (there are no scroll bars).
-    const int w = std::max(1, contentsRect().width() / columns_);
+    // The frame's inside (the viewport takes its size only when the list is
+    // first shown), less one pixel: a row as wide as the view wraps before
+    // its first item.
+    const int w = std::max(1, (contentsRect().width() - 1) / columns_);
     setGridSize(QSize(w, itemHeight_));
 }
 
-bool CheckListBox::eventFilter(QObject *watched, QEvent *event)
+void CheckListBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (watched == viewport() && event->type() == QEvent::MouseButtonRelease)
-        fire(onClick);
-    return QListWidget::eventFilter(watched, event);
+    // The view changes the tick on the release: the click handler sees it.
+    QListWidget::mouseReleaseEvent(event);
+    fire(onClick);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,10 @@
 //   picks another item;
 // - CheckBox: its click handler runs on every change of state, by code too;
 // - CheckListBox: ticking by code runs no handler; a tick changed by the
-//   user runs onClickCheck, every mouse click in the list runs onClick;
+//   user runs onClickCheck, every mouse click in the list runs onClick
+//   (after the tick it changed);
+// - GroupBox: a click on the frame itself, not on a control inside it, runs
+//   onClick;
 // - Edit: its change handler runs on every change of text, by code too;
 // - ComboBox: a pick by the user runs onClick then onChange; code setting
 //   the text runs neither;
@@ -80,6 +83,10 @@ public:
     explicit GroupBox(QWidget *parent, const QString &caption = {});
     QString caption() const { return title(); }
     void setCaption(const QString &text) { setTitle(text); }
+    Handler onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 class Button : public Control<QPushButton> {
@@ -151,7 +158,7 @@ public:
     Handler onClick;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void sizeChanged() override { relayoutItems(); }
     QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
 

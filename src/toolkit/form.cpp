@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QShowEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -58,6 +59,22 @@ void Form::setColor(const QColor &color)
     p.setColor(QPalette::Window, color);
     setPalette(p);
     setAutoFillBackground(true);
+}
+
+void Form::setDialogBorder()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+}
+
+void Form::centreOnScreen()
+{
+    if (const QScreen *s = screen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
 }
 
 Canvas &Form::canvas()

@@ -40,6 +40,10 @@ public:
     int outerHeight() const;
     void setColor(const QColor &color);
     QColor color() const { return color_; }
+    // A fixed border with only the close button.
+    void setDialogBorder();
+    // Centres the window on the screen it is on.
+    void centreOnScreen();
 
     Handler onActivate;
     // Each time the window is shown.

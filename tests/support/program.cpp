@@ -2,6 +2,7 @@
 
 #include "app/venlirov4_2.h"
 #include "instruments/GPS.h"
+#include "comport/comcombobox.h"
 #include "instruments/configurerleport.h"
 #include "instruments/terminal.h"
 #include "recorder/choixdescouleurs.h"
@@ -30,6 +31,8 @@ void resetUnitState()
     GPS::echantillons = {};
     GPS::moyennesgps = {};
     terminal::defilement = false;
+    // The port list never depends on the machine the tests run on.
+    comport::setSystemPortsForTest(QStringList{});
     tk::resetProgramEnded();
 }
 

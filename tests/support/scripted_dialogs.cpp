@@ -117,7 +117,7 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &initial)
 
 std::optional<QString> ScriptedDialogs::chooseFolder(const QString &caption, const QString &start)
 {
-    Q_UNUSED(start);
+    lastStart_ = start;
     const auto e = take(QStringLiteral("folder"), caption);
     return e ? e->path : std::nullopt;
 }
@@ -125,8 +125,8 @@ std::optional<QString> ScriptedDialogs::chooseFolder(const QString &caption, con
 std::optional<QString> ScriptedDialogs::openFile(const QString &caption, const QString &folder,
                                                  const QString &filter)
 {
-    Q_UNUSED(folder);
-    Q_UNUSED(filter);
+    lastStart_ = folder;
+    lastFilter_ = filter;
     const auto e = take(QStringLiteral("openfile"), caption);
     return e ? e->path : std::nullopt;
 }

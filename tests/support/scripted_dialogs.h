@@ -35,6 +35,9 @@ public:
 
     // Every box shown so far, as "kind: text".
     const QStringList &shown() const { return shown_; }
+    // Where the last folder or file dialog opened, and the file filter.
+    const QString &lastStart() const { return lastStart_; }
+    const QString &lastFilter() const { return lastFilter_; }
     bool allConsumed() const { return expected_.empty(); }
 
     void message(const QString &text) override;
@@ -64,6 +67,8 @@ private:
 
     std::deque<Expected> expected_;
     QStringList shown_;
+    QString lastStart_;
+    QString lastFilter_;
 };
 
 } // namespace testenv
