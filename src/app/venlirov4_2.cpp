@@ -11,6 +11,7 @@
 #include "recorder/renam.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/form.h"
+#include "toolkit/termination.h"
 
 #include <QApplication>
 #include <QFont>
@@ -79,6 +80,9 @@ int run(int argc, char **argv)
 {
     QApplication app(argc, argv);
     prepareApplication();
+    // Ended by the system (a shutdown, kill, Ctrl+C), the program closes its
+    // main window as the user would, so that it saves before it goes.
+    tk::CloseOnTermination closeOnTermination;
     creefenetres();
     lespolaires::polairedubateau->showAsMainWindow();
     const int rc = tk::programEnded() ? 0 : app.exec();
