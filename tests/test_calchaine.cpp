@@ -21,16 +21,8 @@ TEST(Calchaine, EstNumerique)
         const char *text;
         bool numeric;
     } cases[] = {
-        {"", true},
-        {"12.5", true},
-        {"-", true},
-        {"1.2.3", true},
-        {"0123456789.-", true},
-        {"1 2", false},
-        {"+5", false},
-        {"5E2", false},
-        {"6,5", false},
-        {"12a", false},
+        {"", true},     {"12.5", true}, {"-", true},    {"1.2.3", true}, {"0123456789.-", true},
+        {"1 2", false}, {"+5", false},  {"5E2", false}, {"6,5", false},  {"12a", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -87,14 +79,9 @@ TEST(Calchaine, RemplacePremier)
         const char *nouveau;
         const char *result;
     } cases[] = {
-        {"x.pl.pl", ".pl", "", "x.pl"},
-        {"aXbX", "X", "--", "a--bX"},
-        {"abc", "c", "cc", "abcc"},
-        {"abc", "abc", "", ""},
-        {"abc", "x", "Z", "abc"},
-        {"abc", "", "Z", "abc"},
-        {"Abc", "a", "z", "Abc"},
-        {"", "a", "z", ""},
+        {"x.pl.pl", ".pl", "", "x.pl"}, {"aXbX", "X", "--", "a--bX"}, {"abc", "c", "cc", "abcc"},
+        {"abc", "abc", "", ""},         {"abc", "x", "Z", "abc"},     {"abc", "", "Z", "abc"},
+        {"Abc", "a", "z", "Abc"},       {"", "a", "z", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "s \"" << c.s << "\", old \"" << c.old << "\"");

@@ -55,8 +55,7 @@ QStringList entriesOf(const QString &folder)
 // Runs call while a helper stands ready to unblock a read of the FIFO at
 // path: if call opens the pipe and waits for a writer, the helper opens it
 // for writing after a while, so the test fails instead of hanging.
-template <typename Call>
-void withFifoGuard(const QString &path, Call call)
+template <typename Call> void withFifoGuard(const QString &path, Call call)
 {
     std::mutex m;
     std::condition_variable cv;
@@ -103,7 +102,7 @@ public:
     bool ok() const { return ok_; }
 
 private:
-    rlimit saved_ {};
+    rlimit saved_{};
     void (*handler_)(int) = SIG_DFL;
     bool ok_ = false;
 };
@@ -149,10 +148,9 @@ TEST(Files, Windows1252Table)
         unsigned char byte;
         char16_t ch;
     } cases[] = {
-        {0x41, u'A'},    {0x80, u'€'},    {0x81, 0x0081},  {0x82, u'‚'},   {0x8A, u'Š'},
-        {0x8D, 0x008D},  {0x8F, 0x008F},  {0x90, 0x0090},  {0x92, u'’'},   {0x96, u'–'},
-        {0x99, u'™'},    {0x9D, 0x009D},  {0x9F, u'Ÿ'},    {0xA0, 0x00A0}, {0xB0, u'°'},
-        {0xE9, u'é'},    {0xFF, u'ÿ'},
+        {0x41, u'A'},   {0x80, u'€'},   {0x81, 0x0081}, {0x82, u'‚'}, {0x8A, u'Š'}, {0x8D, 0x008D},
+        {0x8F, 0x008F}, {0x90, 0x0090}, {0x92, u'’'},   {0x96, u'–'}, {0x99, u'™'}, {0x9D, 0x009D},
+        {0x9F, u'Ÿ'},   {0xA0, 0x00A0}, {0xB0, u'°'},   {0xE9, u'é'}, {0xFF, u'ÿ'},
     };
     for (const auto &c : cases) {
         const QByteArray byte(1, char(c.byte));
@@ -172,10 +170,11 @@ TEST(Files, Windows1252Unmappable)
         QString text;
         QByteArray bytes;
     } cases[] = {
-        {u("12.5°C"), b("12.5\xB0" "C")},
+        {u("12.5°C"), b("12.5\xB0"
+                        "C")},
         {u("Ω"), b("?")},
         {QString(QChar(0x80)), b("?")}, // 0x80 is '€', not U+0080
-        {u("a😀b"), b("a?b")},          // one character outside the BMP, one '?'
+        {u("a😀b"), b("a?b")},           // one character outside the BMP, one '?'
         {QString(QChar(0xD800)), b("?")},
     };
     for (const auto &c : cases)
@@ -198,7 +197,9 @@ TEST(Files, ReadTextLinesSplitsLines)
         {b("a\r\nb\r\n"), {u("a"), u("b")}},
         {b("a\rb\n"), {u("ab")}},
         {b("a\r\r\nb\r"), {u("a"), u("b")}},
-        {b("\xB0" "C\r\n\x80"), {u("°C"), u("€")}},
+        {b("\xB0"
+           "C\r\n\x80"),
+         {u("°C"), u("€")}},
     };
     for (const auto &c : cases) {
         env.write(QStringLiteral("config/t.txt"), c.bytes);
@@ -212,11 +213,10 @@ TEST(Files, WriteThenReadBack)
 {
     testenv::ProgramFolder env;
     const QString path = env.file(QStringLiteral("polaires/Aurora.pl"));
-    const QStringList lines {u("TWA\\TWS;6;8"), u("52°;5.1;6.0"), u(""), u("€ Œ")};
+    const QStringList lines{u("TWA\\TWS;6;8"), u("52°;5.1;6.0"), u(""), u("€ Œ")};
 
     ASSERT_TRUE(files::writeTextLines(path, lines));
-    EXPECT_EQ(env.read(QStringLiteral("polaires/Aurora.pl")),
-              b("TWA\\TWS;6;8\r\n52\xB0;5.1;6.0\r\n\r\n\x80 \x8C\r\n"));
+    EXPECT_EQ(env.read(QStringLiteral("polaires/Aurora.pl")), b("TWA\\TWS;6;8\r\n52\xB0;5.1;6.0\r\n\r\n\x80 \x8C\r\n"));
     EXPECT_EQ(files::readTextLines(path), lines);
 
     ASSERT_TRUE(files::writeTextLines(path, {}));
@@ -413,8 +413,7 @@ TEST(Files, ListMatchesIgnoringCase)
         {"?.pl", {u("B.pl"), u("b.pl"), u("X.PL")}},
         {"a[1].pl", {u("a[1].pl")}},
         {"*.txt", {u("notes.txt")}},
-        {"*pl*", {u(".pl"), u("a[1].pl"), u("B.pl"), u("b.pl"), u("ma.plume.pl"), u("old.pl"), u("pl"),
-                  u("X.PL")}},
+        {"*pl*", {u(".pl"), u("a[1].pl"), u("B.pl"), u("b.pl"), u("ma.plume.pl"), u("old.pl"), u("pl"), u("X.PL")}},
         {"*.csv", {}},
     };
     for (const auto &c : cases)
@@ -431,14 +430,10 @@ TEST(Files, RenameNeverReplaces)
         bool ok;
         QStringList after;
     } cases[] = {
-        {"a.pl", "c.pl", true, {u("B.PL"), u("c.pl")}},
-        {"A.PL", "c.pl", true, {u("B.PL"), u("c.pl")}},
-        {"a.pl", "B.PL", false, {u("a.pl"), u("B.PL")}},
-        {"a.pl", "b.pl", false, {u("a.pl"), u("B.PL")}},
-        {"a.pl", "A.pl", true, {u("A.pl"), u("B.PL")}},
-        {"A.pl", "A.PL", true, {u("A.PL"), u("B.PL")}},
-        {"a.pl", "a.pl", true, {u("a.pl"), u("B.PL")}},
-        {"missing.pl", "d.pl", false, {u("a.pl"), u("B.PL")}},
+        {"a.pl", "c.pl", true, {u("B.PL"), u("c.pl")}},          {"A.PL", "c.pl", true, {u("B.PL"), u("c.pl")}},
+        {"a.pl", "B.PL", false, {u("a.pl"), u("B.PL")}},         {"a.pl", "b.pl", false, {u("a.pl"), u("B.PL")}},
+        {"a.pl", "A.pl", true, {u("A.pl"), u("B.PL")}},          {"A.pl", "A.PL", true, {u("A.PL"), u("B.PL")}},
+        {"a.pl", "a.pl", true, {u("a.pl"), u("B.PL")}},          {"missing.pl", "d.pl", false, {u("a.pl"), u("B.PL")}},
         {"a.pl", "nowhere/a.pl", false, {u("a.pl"), u("B.PL")}},
     };
     for (const auto &c : cases) {

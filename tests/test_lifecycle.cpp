@@ -2,8 +2,8 @@
 
 #include "instruments/configurerleport.h"
 #include "instruments/terminal.h"
-#include "recorder/lespolaires.h"
 #include "recorder/choixdescouleurs.h"
+#include "recorder/lespolaires.h"
 #include "recorder/nom.h"
 #include "support/program.h"
 #include "support/pty.h"
@@ -216,7 +216,8 @@ TEST(Closing, SavesColoursAndPolarAndEndsTheProgram)
     EXPECT_TRUE(tk::programEnded());
     EXPECT_FALSE(polairedubateau->Timer1->enabled());
     EXPECT_EQ(program.folder.read(QStringLiteral("config/confcouleur")), colours);
-    EXPECT_TRUE(program.folder.read(QStringLiteral("polaires/Aurora.pl")).startsWith(QByteArray("\r\n").repeated(21) + "5.1\r\n"));
+    EXPECT_TRUE(program.folder.read(QStringLiteral("polaires/Aurora.pl"))
+                    .startsWith(QByteArray("\r\n").repeated(21) + "5.1\r\n"));
 }
 
 TEST(Closing, OutsideFullAutoSavesThePolarNamedInTheList)

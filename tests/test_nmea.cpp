@@ -31,8 +31,8 @@ class Decoder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (QString *t : {&vitessegps, &capgps, &vitessespeedo, &ventreelvitesse, &ventreelangle, &ventappvitesse,
-                           &ventappangle})
+        for (QString *t :
+             {&vitessegps, &capgps, &vitessespeedo, &ventreelvitesse, &ventreelangle, &ventappvitesse, &ventappangle})
             t->clear();
         valvitessegps = 0;
         valvitessespeedo = 0;
@@ -142,23 +142,58 @@ TEST_F(Decoder, Rmc)
         std::vector<double> samples; // speed, course; none when empty
     };
     const std::vector<Case> cases = {
-        {"status A", "GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W", Decodage::Decodee,
-         "022.4", "084", 22.4, {22.4, 84}},
-        {"short course", "GPRMC,123519,A,4807.038,N,01131.000,E,3.2,5.7,230394,,", Decodage::Decodee, "3.2", "5.7",
-         3.2, {3.2, 5.7}},
-        {"empty speed", "GPRMC,123519,A,4807.038,N,01131.000,E,,084.4,230394,003.1,W", Decodage::Decodee, "", "084", 0,
+        {"status A",
+         "GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W",
+         Decodage::Decodee,
+         "022.4",
+         "084",
+         22.4,
+         {22.4, 84}},
+        {"short course",
+         "GPRMC,123519,A,4807.038,N,01131.000,E,3.2,5.7,230394,,",
+         Decodage::Decodee,
+         "3.2",
+         "5.7",
+         3.2,
+         {3.2, 5.7}},
+        {"empty speed",
+         "GPRMC,123519,A,4807.038,N,01131.000,E,,084.4,230394,003.1,W",
+         Decodage::Decodee,
+         "",
+         "084",
+         0,
          {0, 84}},
-        {"lower-case name", "GPrmc,123519,A,4807.038,N,01131.000,E,7.5,270.0", Decodage::Decodee, "7.5", "270", 7.5,
+        {"lower-case name",
+         "GPrmc,123519,A,4807.038,N,01131.000,E,7.5,270.0",
+         Decodage::Decodee,
+         "7.5",
+         "270",
+         7.5,
          {7.5, 270}},
         {"quoted speed", "GPRMC,1,A,x,N,y,E,\"2,5\",090.0,230394", Decodage::Decodee, "2,5", "090", 0, {0, 90}},
         // The blank makes two fields of one: every later field moves on by one.
-        {"blank in a field", "GPRMC,1,A,48 07.038,N,01131.000,E,022.4,084.4", Decodage::Decodee, "E", "022", 0,
+        {"blank in a field",
+         "GPRMC,1,A,48 07.038,N,01131.000,E,022.4,084.4",
+         Decodage::Decodee,
+         "E",
+         "022",
+         0,
          {0, 22}},
         // The last field keeps the checksum.
-        {"ends before the course", "GPRMC,123519,A,4807.038,N,01131.000,E,022.4", Decodage::Incomplete,
-         "022.4*38", "old", 0, {}},
-        {"ends before the course, comma last", "GPRMC,123519,A,4807.038,N,01131.000,E,022.4,", Decodage::Decodee,
-         "022.4", "*14", 22.4, {22.4, 0}},
+        {"ends before the course",
+         "GPRMC,123519,A,4807.038,N,01131.000,E,022.4",
+         Decodage::Incomplete,
+         "022.4*38",
+         "old",
+         0,
+         {}},
+        {"ends before the course, comma last",
+         "GPRMC,123519,A,4807.038,N,01131.000,E,022.4,",
+         Decodage::Decodee,
+         "022.4",
+         "*14",
+         22.4,
+         {22.4, 0}},
         {"status V", "GPRMC,123519,V,4807.038,N,01131.000,E,022.4,084.4", Decodage::Ignoree, "old", "old", 1, {}},
         {"status a", "GPRMC,123519,a,4807.038,N,01131.000,E,022.4,084.4", Decodage::Ignoree, "old", "old", 1, {}},
         {"no status", "GPRMC,123519", Decodage::Incomplete, "old", "old", 1, {}},

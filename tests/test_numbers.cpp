@@ -52,8 +52,8 @@ private:
 
 TEST(ReelEnTexte, ZeroAndNonFiniteGiveEmptyText)
 {
-    for (double v : {0.0, -0.0, std::nan(""), std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity()}) {
+    for (double v :
+         {0.0, -0.0, std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(v);
         EXPECT_TRUE(GPS::reelentexte(3, 1, v).isEmpty());
         EXPECT_TRUE(GPS::reelentexte(4, 1, v).isEmpty());
@@ -63,29 +63,29 @@ TEST(ReelEnTexte, ZeroAndNonFiniteGiveEmptyText)
 TEST(ReelEnTexte, PrecisionThree)
 {
     expectTexts(3, {
-        {6.5, "6.5"},
-        {7.256, "7.26"},
-        {12.34, "12.3"},
-        {10, "10"},
-        {100, "100"},
-        {0.05, "0.05"},
-        {0.5, "0.5"},
-        {-6.5, "-6.5"},
-        {0.000123456, "0.000123"},
-        {176, "176"},
-    });
+                       {6.5, "6.5"},
+                       {7.256, "7.26"},
+                       {12.34, "12.3"},
+                       {10, "10"},
+                       {100, "100"},
+                       {0.05, "0.05"},
+                       {0.5, "0.5"},
+                       {-6.5, "-6.5"},
+                       {0.000123456, "0.000123"},
+                       {176, "176"},
+                   });
 }
 
 TEST(ReelEnTexte, PrecisionFour)
 {
     expectTexts(4, {
-        {7.256, "7.256"},
-        {176, "176"},
-        {12.347, "12.35"},
-        {6.5, "6.5"},
-        {1000, "1000"},
-        {12345, "1.235E4"},
-    });
+                       {7.256, "7.256"},
+                       {176, "176"},
+                       {12.347, "12.35"},
+                       {6.5, "6.5"},
+                       {1000, "1000"},
+                       {12345, "1.235E4"},
+                   });
 }
 
 // Halves go up on the decimal digits of the value, not on its binary value:
@@ -93,12 +93,12 @@ TEST(ReelEnTexte, PrecisionFour)
 TEST(ReelEnTexte, RoundsHalfUpOnDecimalDigits)
 {
     expectTexts(3, {
-        {10.25, "10.3"},
-        {0.3125, "0.313"},
-        {-10.25, "-10.3"},
-        {2.675, "2.67"},
-        {1.005, "1"},
-    });
+                       {10.25, "10.3"},
+                       {0.3125, "0.313"},
+                       {-10.25, "-10.3"},
+                       {2.675, "2.67"},
+                       {1.005, "1"},
+                   });
     expectTexts(2, {{0.125, "0.13"}, {2.5, "2.5"}});
     expectTexts(1, {{2.5, "3"}, {0.25, "0.3"}});
 }
@@ -106,44 +106,44 @@ TEST(ReelEnTexte, RoundsHalfUpOnDecimalDigits)
 TEST(ReelEnTexte, RoundingCarriesIntoNextDigit)
 {
     expectTexts(3, {
-        {9.996, "10"},
-        {0.9996, "1"},
-        {99.96, "100"},
-        {999.6, "1E3"},
-        {999.4, "999"},
-        {-999.6, "-1E3"},
-    });
+                       {9.996, "10"},
+                       {0.9996, "1"},
+                       {99.96, "100"},
+                       {999.6, "1E3"},
+                       {999.4, "999"},
+                       {-999.6, "-1E3"},
+                   });
     expectTexts(4, {{9999.5, "1E4"}, {9999.4, "9999"}});
 }
 
 TEST(ReelEnTexte, ScientificNotation)
 {
     expectTexts(3, {
-        {1234.5, "1.23E3"},
-        {1000, "1E3"},
-        {0.00005, "5E-5"},
-        {-1234.5, "-1.23E3"},
-        {1e20, "1E20"},
-        {1.5e-10, "1.5E-10"},
-        {std::numeric_limits<double>::max(), "1.8E308"},
-        {std::numeric_limits<double>::denorm_min(), "4.94E-324"},
-    });
+                       {1234.5, "1.23E3"},
+                       {1000, "1E3"},
+                       {0.00005, "5E-5"},
+                       {-1234.5, "-1.23E3"},
+                       {1e20, "1E20"},
+                       {1.5e-10, "1.5E-10"},
+                       {std::numeric_limits<double>::max(), "1.8E308"},
+                       {std::numeric_limits<double>::denorm_min(), "4.94E-324"},
+                   });
 }
 
 // Fixed notation goes down to 0.0001, judged on the rounded value.
 TEST(ReelEnTexte, SmallMagnitudeLimit)
 {
     expectTexts(3, {
-        {0.0001, "0.0001"},
-        {0.00012345, "0.000123"},
-        {0.00009999, "0.0001"},
-        {0.0000999, "9.99E-5"},
-    });
+                       {0.0001, "0.0001"},
+                       {0.00012345, "0.000123"},
+                       {0.00009999, "0.0001"},
+                       {0.0000999, "9.99E-5"},
+                   });
     expectTexts(4, {
-        {0.0001, "0.0001"},
-        {0.00009999, "9.999E-5"},
-        {-0.00009999, "-9.999E-5"},
-    });
+                       {0.0001, "0.0001"},
+                       {0.00009999, "9.999E-5"},
+                       {-0.00009999, "-9.999E-5"},
+                   });
 }
 
 TEST(ReelEnTexte, DigitsArgumentHasNoEffect)
@@ -177,17 +177,8 @@ TEST(TexteEnReel, Reads)
         const char *text;
         double value;
     } cases[] = {
-        {"", 0},
-        {"6.52", 6.52},
-        {"-0.5", -0.5},
-        {"12", 12},
-        {"0.1", 0.1},
-        {"5.", 5},
-        {".5", 0.5},
-        {"-.5", -0.5},
-        {"-5.", -5},
-        {"007.250", 7.25},
-        {"176", 176},
+        {"", 0},     {"6.52", 6.52}, {"-0.5", -0.5}, {"12", 12},        {"0.1", 0.1}, {"5.", 5},
+        {".5", 0.5}, {"-.5", -0.5},  {"-5.", -5},    {"007.250", 7.25}, {"176", 176},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -197,8 +188,8 @@ TEST(TexteEnReel, Reads)
 
 TEST(TexteEnReel, UnreadableTextsGiveZero)
 {
-    for (const char *text : {"6,52", " 6.5", "6.5 ", "+5", "1e3", "5E2", "inf", "nan", "-", ".", "-.", "1.2.3",
-                             "--5", "5-", "1-2", "..5", "TWS", "0x1A"}) {
+    for (const char *text : {"6,52", " 6.5", "6.5 ", "+5", "1e3", "5E2", "inf", "nan", "-", ".", "-.", "1.2.3", "--5",
+                             "5-", "1-2", "..5", "TWS", "0x1A"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(GPS::texteenreel(QString::fromLatin1(text)), 0.0);
     }
@@ -251,8 +242,26 @@ TEST(TexteEnEntier, Reads)
 
 TEST(TexteEnEntier, UnconvertibleTextAborts)
 {
-    for (const char *text : {"12.0", "TWS", "12 ", " ", "-", "+", "$", "x", "0x", "1A", "$1G", "1 2", "--1", "+-1",
-                             "$ 1", "- 1", "2147483648", "-2147483649", "99999999999999999999", "$100000000",
+    for (const char *text : {"12.0",
+                             "TWS",
+                             "12 ",
+                             " ",
+                             "-",
+                             "+",
+                             "$",
+                             "x",
+                             "0x",
+                             "1A",
+                             "$1G",
+                             "1 2",
+                             "--1",
+                             "+-1",
+                             "$ 1",
+                             "- 1",
+                             "2147483648",
+                             "-2147483649",
+                             "99999999999999999999",
+                             "$100000000",
                              "12e1"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(GPS::texteenentier(QString::fromLatin1(text)), tk::SilentAbort);

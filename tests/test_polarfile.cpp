@@ -171,9 +171,8 @@ TEST(PolarList, ListsStemsInNameOrder)
     program.folder.write(QStringLiteral("polaires/notes.txt"), "");
     program.folder.mkdir(QStringLiteral("polaires/old.pl"));
     program.create();
-    EXPECT_EQ(polairedubateau->ComboBox1->items(),
-              QStringList({QStringLiteral("b sea"), QStringLiteral("ma.plume"), QStringLiteral("old"),
-                           QStringLiteral("X.PL")}));
+    EXPECT_EQ(polairedubateau->ComboBox1->items(), QStringList({QStringLiteral("b sea"), QStringLiteral("ma.plume"),
+                                                                QStringLiteral("old"), QStringLiteral("X.PL")}));
 
     // "old" is a folder: loading it fails silently and the cells stay.
     polairedubateau->StringGrid1->setCell(1, 1, QStringLiteral("4"));
@@ -213,8 +212,7 @@ TEST(BoatPolars, CreatesTheFourAndKeepsExistingOnes)
     nomdubateau = QStringLiteral("Aurora");
     creepolairesmer();
     for (const char *n : {"Aurora", "Aurora quiet sea", "Aurora roughest sea"})
-        EXPECT_EQ(program.folder.read(QStringLiteral("polaires/%1.pl").arg(QLatin1String(n))), emptyPolarBytes())
-            << n;
+        EXPECT_EQ(program.folder.read(QStringLiteral("polaires/%1.pl").arg(QLatin1String(n))), emptyPolarBytes()) << n;
     EXPECT_EQ(program.folder.read(QStringLiteral("polaires/Aurora rough sea.pl")), QByteArray("7.1\r\n"));
     EXPECT_EQ(polaireencours, QStringLiteral("Aurora"));
     EXPECT_EQ(polairedubateau->ComboBox1->items().size(), 4);

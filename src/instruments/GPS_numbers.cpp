@@ -51,8 +51,8 @@ QString reelentexte(std::uint8_t precision, std::uint8_t digits, double value)
     // std::to_chars never looks at the locale: the text is always
     // "d.ddddddddddddddddde[+-]xx".
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, expandedDigits - 1);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, expandedDigits - 1);
     if (res.ec != std::errc())
         return QString();
     const std::string text(buf, res.ptr);
@@ -163,8 +163,7 @@ double texteenreel(const QString &s)
     if (!fracDigits.empty())
         text += "." + fracDigits;
     double value = 0.0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::fixed);
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value))
         return 0.0;
     return value;
@@ -188,8 +187,8 @@ std::int32_t texteenentier(const QString &s)
     if (i < s.size() && (s[i] == QLatin1Char('$') || s[i] == QLatin1Char('x') || s[i] == QLatin1Char('X'))) {
         hex = true;
         ++i;
-    } else if (i + 1 < s.size() && s[i] == QLatin1Char('0')
-               && (s[i + 1] == QLatin1Char('x') || s[i + 1] == QLatin1Char('X'))) {
+    } else if (i + 1 < s.size() && s[i] == QLatin1Char('0') &&
+               (s[i + 1] == QLatin1Char('x') || s[i + 1] == QLatin1Char('X'))) {
         hex = true;
         i += 2;
     }

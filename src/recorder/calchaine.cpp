@@ -20,8 +20,7 @@ qsizetype find(const QString &s, const QString &sep)
 bool estnumerique(const QString &s)
 {
     return std::all_of(s.cbegin(), s.cend(), [](QChar c) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')
-            || c == QLatin1Char('-');
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-');
     });
 }
 

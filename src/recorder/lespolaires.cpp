@@ -140,16 +140,16 @@ void Tpolairedubateau::createComponents()
     CheckListBox1->setBounds(0, 22, 257, 24);
     CheckListBox1->setAnchors(akLeft | akTop | akRight);
     CheckListBox1->setColumns(5);
-    CheckListBox1->setItems({QStringLiteral("4 "), QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"),
-                             QStringLiteral("20")});
+    CheckListBox1->setItems(
+        {QStringLiteral("4 "), QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("20")});
     CheckListBox1->onClickCheck = [this] { CheckListBox1ClickCheck(); };
     CheckListBox1->onClick = [this] { CheckBox1Click(); };
     CheckListBox2 = new CheckListBox(Panel1);
     CheckListBox2->setBounds(0, 44, 257, 24);
     CheckListBox2->setAnchors(akLeft | akTop | akRight);
     CheckListBox2->setColumns(5);
-    CheckListBox2->setItems({QStringLiteral("24 "), QStringLiteral("28"), QStringLiteral("32"),
-                             QStringLiteral("36"), QStringLiteral("40")});
+    CheckListBox2->setItems({QStringLiteral("24 "), QStringLiteral("28"), QStringLiteral("32"), QStringLiteral("36"),
+                             QStringLiteral("40")});
     CheckListBox2->onClickCheck = [this] { CheckListBox2ClickCheck(); };
     CheckListBox2->onClick = [this] { CheckListBox2ClickCheck(); };
     BitBtn6 = new Button(Panel1, QStringLiteral("None"));
@@ -185,8 +185,8 @@ void Tpolairedubateau::createComponents()
     Label1 = label(GroupBox2, 90, 144, 42, 20, QStringLiteral("with % "));
     vmoypourcent = label(GroupBox2, 134, 144, 5, 21);
     // The readouts size themselves to what they show.
-    for (Label *l : {Label12, Label17, Label14, Label16, anglemoyvent, vmoyvent, Label13, Label18, Label15, vmoy,
-                     vmoypourcent}) {
+    for (Label *l :
+         {Label12, Label17, Label14, Label16, anglemoyvent, vmoyvent, Label13, Label18, Label15, vmoy, vmoypourcent}) {
         l->setWordWrap(false);
         l->setAutoSize(true);
     }
@@ -256,8 +256,8 @@ void Tpolairedubateau::createComponents()
     RadioGroup1->setBounds(10, 16, 253, 64);
     RadioGroup1->setAnchors(akLeft | akTop | akRight);
     RadioGroup1->setColumns(2);
-    RadioGroup1->setItems({QStringLiteral("Typical"), QStringLiteral("Quiet"), QStringLiteral("Rough"),
-                           QStringLiteral("Roughest")});
+    RadioGroup1->setItems(
+        {QStringLiteral("Typical"), QStringLiteral("Quiet"), QStringLiteral("Rough"), QStringLiteral("Roughest")});
     RadioGroup1->setItemIndex(0);
     RadioGroup1->setHint(QStringLiteral("This is simply a convenient way to organize files for Sea State,."));
     RadioGroup1->onClick = [this] { RadioGroup1Click(); };

@@ -52,8 +52,8 @@ constexpr int maxlignestrames = 1000;
 // Mouse adjustment.
 inline std::uint8_t ajustsouris = 0;
 inline std::int32_t lignechoisie = 0;
-inline std::uint8_t pointtouche = 0;    // 1 when the last press found a point
-inline std::int32_t courbechoisie = 0;  // the curve the last press found by its colour, 0 for none
+inline std::uint8_t pointtouche = 0;   // 1 when the last press found a point
+inline std::int32_t courbechoisie = 0; // the curve the last press found by its colour, 0 for none
 
 // The graph: origin in client pixels and scale in pixels per knot, set by
 // every drawing of the empty graph; the plotted points of each curve.
@@ -71,14 +71,14 @@ public:
     tk::Panel *Panel7 = nullptr;
     tk::RadioGroup *RadioGroup2 = nullptr; // recording mode
     tk::Panel *Panel9 = nullptr;
-    tk::Button *enronof = nullptr;  // recording switch
-    tk::Button *ecourant = nullptr; // "Edit the current"
-    tk::Label *Label25 = nullptr;   // "Port COM :"
-    tk::Label *Label23 = nullptr;   // port name
-    tk::Button *BitBtn3 = nullptr;  // "Conf"
+    tk::Button *enronof = nullptr;   // recording switch
+    tk::Button *ecourant = nullptr;  // "Edit the current"
+    tk::Label *Label25 = nullptr;    // "Port COM :"
+    tk::Label *Label23 = nullptr;    // port name
+    tk::Button *BitBtn3 = nullptr;   // "Conf"
     tk::ListBox *ListBox1 = nullptr; // latest sentence
-    tk::Button *Button1 = nullptr;  // "+"
-    tk::Button *BitBtn1 = nullptr;  // "Help"
+    tk::Button *Button1 = nullptr;   // "+"
+    tk::Button *BitBtn1 = nullptr;   // "Help"
 
     // Left column.
     tk::Panel *Panel3 = nullptr;
@@ -88,13 +88,13 @@ public:
     std::array<tk::Shape *, 11> Shape{}; // Shape[1]..Shape[10], the curve swatches
     tk::CheckListBox *CheckListBox1 = nullptr;
     tk::CheckListBox *CheckListBox2 = nullptr;
-    tk::Button *BitBtn6 = nullptr; // "None"
-    tk::Button *BitBtn4 = nullptr; // "All"
+    tk::Button *BitBtn6 = nullptr;     // "None"
+    tk::Button *BitBtn4 = nullptr;     // "All"
     tk::GroupBox *GroupBox2 = nullptr; // "Data used"
     tk::Label *Label9 = nullptr, *Label12 = nullptr, *Label17 = nullptr, *Label14 = nullptr, *Label16 = nullptr,
-              *Label20 = nullptr, *anglemoyvent = nullptr, *vmoyvent = nullptr, *Label11 = nullptr,
-              *Label13 = nullptr, *Label18 = nullptr, *Label15 = nullptr, *Label19 = nullptr, *vmoy = nullptr,
-              *Label1 = nullptr, *vmoypourcent = nullptr;
+              *Label20 = nullptr, *anglemoyvent = nullptr, *vmoyvent = nullptr, *Label11 = nullptr, *Label13 = nullptr,
+              *Label18 = nullptr, *Label15 = nullptr, *Label19 = nullptr, *vmoy = nullptr, *Label1 = nullptr,
+              *vmoypourcent = nullptr;
     tk::GroupBox *GroupBox7 = nullptr; // "Boat name :"
     tk::Label *nboat = nullptr;
     tk::GroupBox *GroupBox6 = nullptr; // "Filters"
@@ -121,12 +121,12 @@ public:
     tk::Panel *Panel4 = nullptr;
     tk::StringGrid *StringGrid1 = nullptr; // the polar spreadsheet
     tk::Label *nompolaire = nullptr;
-    tk::Image *Image1 = nullptr; // the boat marker
+    tk::Image *Image1 = nullptr;       // the boat marker
     tk::CheckBox *CheckBox1 = nullptr; // "Adjust polar graph points with mouse"
 
     // Timers and the packet framer.
-    tk::Timer *Timer1 = nullptr; // the recorder, 1000 ms
-    tk::Timer *Timer2 = nullptr; // the data watchdog, 5000 ms
+    tk::Timer *Timer1 = nullptr;           // the recorder, 1000 ms
+    tk::Timer *Timer2 = nullptr;           // the data watchdog, 5000 ms
     comport::ComDataPacket ComDataPacket1; // fed by the settings window's port
 
     // Life cycle.

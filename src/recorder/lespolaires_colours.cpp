@@ -19,9 +19,8 @@ void lirecouleurs()
             if (at + 4 > bytes->size())
                 throw tk::IoError(QStringLiteral("Read beyond end of file"));
             const auto *b = reinterpret_cast<const unsigned char *>(bytes->constData() + at);
-            lescouleurs[static_cast<std::size_t>(i)] =
-                std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
-                (std::uint32_t(b[3]) << 24);
+            lescouleurs[static_cast<std::size_t>(i)] = std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) |
+                                                       (std::uint32_t(b[2]) << 16) | (std::uint32_t(b[3]) << 24);
         }
     }
     polairedubateau->lescouleursenr();
@@ -69,8 +68,8 @@ void Tpolairedubateau::appliquecouleurs()
     RadioGroup2->setColor(toQColor(lescouleurs[13]));
     const QColor frames = toQColor(lescouleurs[14]);
     StringGrid1->setFixedColor(frames);
-    for (tk::ControlBase *c : std::initializer_list<tk::ControlBase *>{
-             nompolaire, GroupBox2, GroupBox3, GroupBox4, GroupBox5, Memo2, Panel3, Panel4})
+    for (tk::ControlBase *c : std::initializer_list<tk::ControlBase *>{nompolaire, GroupBox2, GroupBox3, GroupBox4,
+                                                                       GroupBox5, Memo2, Panel3, Panel4})
         c->setColor(frames);
     const QColor selection = toQColor(lescouleurs[15]);
     Panel1->setColor(selection);

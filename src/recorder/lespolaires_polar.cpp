@@ -54,8 +54,8 @@ void listepolaires()
     tk::ComboBox *list = polairedubateau->ComboBox1;
     list->clearAll();
     const QString ending = QStringLiteral(".pl");
-    for (QString name : tk::files::list(tk::files::programFolder() + QStringLiteral("polaires/"),
-                                        QStringLiteral("*.pl"))) {
+    for (QString name :
+         tk::files::list(tk::files::programFolder() + QStringLiteral("polaires/"), QStringLiteral("*.pl"))) {
         if (name.endsWith(ending, Qt::CaseSensitive))
             name.chop(ending.size());
         list->addItem(name);

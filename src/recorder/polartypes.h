@@ -24,7 +24,10 @@ struct Tcasepolaire {
 // spare). Index 0 of either is unused.
 struct Ttablepolaire {
     std::array<std::array<Tcasepolaire, 22>, 11> cases{};
-    Tcasepolaire &operator()(int col, int row) { return cases[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)]; }
+    Tcasepolaire &operator()(int col, int row)
+    {
+        return cases[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+    }
     const Tcasepolaire &operator()(int col, int row) const
     {
         return cases[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];

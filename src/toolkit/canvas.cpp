@@ -127,8 +127,7 @@ struct EllipsePath {
 // and radius a on that axis (size pixels of the image), centre across and
 // radius b on the other; one pixel on each side wherever the path runs
 // within 45 degrees of the axis. visit(along, across).
-template <class Visit>
-void thinPass(double c, double a, double across, double b, int size, Visit visit)
+template <class Visit> void thinPass(double c, double a, double across, double b, int size, Visit visit)
 {
     const long long from = std::max<long long>(static_cast<long long>(std::ceil(c - a)), 0);
     const long long to = std::min<long long>(static_cast<long long>(std::floor(c + a)), size - 1);
@@ -144,8 +143,7 @@ void thinPass(double c, double a, double across, double b, int size, Visit visit
 
 // The pixels of the one-pixel path: one per column where the path runs
 // flatter than 45 degrees, one per row where it runs steeper.
-template <class Visit>
-void thinPath(const EllipsePath &e, int width, int height, Visit visit)
+template <class Visit> void thinPath(const EllipsePath &e, int width, int height, Visit visit)
 {
     thinPass(e.cx, e.a, e.cy, e.b, width, [&](long long x, long long y) { visit(x, y); });
     thinPass(e.cy, e.b, e.cx, e.a, height, [&](long long y, long long x) { visit(x, y); });
@@ -249,8 +247,7 @@ void Canvas::ensureSize(int width, int height)
     height = std::max(1, height);
     if (width <= image_.width() && height <= image_.height())
         return;
-    QImage bigger(std::max(width, image_.width()), std::max(height, image_.height()),
-                  QImage::Format_RGB32);
+    QImage bigger(std::max(width, image_.width()), std::max(height, image_.height()), QImage::Format_RGB32);
     bigger.fill(Qt::white);
     QPainter p(&bigger);
     p.drawImage(0, 0, image_);

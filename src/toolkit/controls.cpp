@@ -50,9 +50,7 @@ Panel::Panel(QWidget *parent) : Control<QFrame>(parent)
     setFrameShape(QFrame::NoFrame);
 }
 
-GroupBox::GroupBox(QWidget *parent, const QString &caption) : Control<QGroupBox>(caption, parent)
-{
-}
+GroupBox::GroupBox(QWidget *parent, const QString &caption) : Control<QGroupBox>(caption, parent) {}
 
 void GroupBox::mouseReleaseEvent(QMouseEvent *event)
 {
@@ -97,9 +95,7 @@ void CheckBox::setChecked(bool on)
 
 // ---------------------------------------------------------------------------
 
-RadioGroup::RadioGroup(QWidget *parent, const QString &caption) : Control<QGroupBox>(caption, parent)
-{
-}
+RadioGroup::RadioGroup(QWidget *parent, const QString &caption) : Control<QGroupBox>(caption, parent) {}
 
 void RadioGroup::setItems(const QStringList &items)
 {
@@ -176,8 +172,8 @@ void RadioGroup::placeButtons()
     for (int i = 0; i < n; ++i) {
         const int col = i / rows;
         const int row = i % rows;
-        buttons_[static_cast<std::size_t>(i)]->setGeometry(4 + col * colWidth, top + row * rowHeight,
-                                                           colWidth, rowHeight);
+        buttons_[static_cast<std::size_t>(i)]->setGeometry(4 + col * colWidth, top + row * rowHeight, colWidth,
+                                                           rowHeight);
     }
 }
 
@@ -511,9 +507,7 @@ void Memo::addLine(const QString &line)
 
 // ---------------------------------------------------------------------------
 
-Shape::Shape(QWidget *parent) : Control<QWidget>(parent)
-{
-}
+Shape::Shape(QWidget *parent) : Control<QWidget>(parent) {}
 
 void Shape::setBrushColor(const QColor &c)
 {

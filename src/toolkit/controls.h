@@ -42,13 +42,9 @@ class QAction;
 
 namespace tk {
 
-template <class W>
-class Control : public W, public ControlBase {
+template <class W> class Control : public W, public ControlBase {
 public:
-    template <class... Args>
-    explicit Control(Args &&...args) : W(std::forward<Args>(args)...)
-    {
-    }
+    template <class... Args> explicit Control(Args &&...args) : W(std::forward<Args>(args)...) {}
     QWidget *asWidget() override { return this; }
     using ControlBase::height;
     using ControlBase::width;

@@ -65,16 +65,14 @@ void ScreenDialogs::message(const QString &text)
 bool ScreenDialogs::warningYesNo(const QString &text)
 {
     NestedLoopScope scope;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
-                    QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 Answer ScreenDialogs::questionYesNoCancel(const QString &caption, const QString &text)
 {
     NestedLoopScope scope;
-    QMessageBox box(QMessageBox::Question, caption, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -111,8 +109,7 @@ std::optional<QString> ScreenDialogs::chooseFolder(const QString &caption, const
     return d;
 }
 
-std::optional<QString> ScreenDialogs::openFile(const QString &caption, const QString &folder,
-                                               const QString &filter)
+std::optional<QString> ScreenDialogs::openFile(const QString &caption, const QString &folder, const QString &filter)
 {
     NestedLoopScope scope;
     const QString f = QFileDialog::getOpenFileName(nullptr, caption, folder, filter);

@@ -34,8 +34,7 @@ public:
     // The folder dialog; nullopt when cancelled.
     virtual std::optional<QString> chooseFolder(const QString &caption, const QString &start) = 0;
     // The file-open dialog; nullopt when cancelled.
-    virtual std::optional<QString> openFile(const QString &caption, const QString &folder,
-                                            const QString &filter) = 0;
+    virtual std::optional<QString> openFile(const QString &caption, const QString &folder, const QString &filter) = 0;
     // Shows form modally and returns when it has closed. The form's
     // activation handler has already run.
     virtual void runModal(Form &form) = 0;
@@ -60,8 +59,7 @@ public:
     void error(const QString &text) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     std::optional<QString> chooseFolder(const QString &caption, const QString &start) override;
-    std::optional<QString> openFile(const QString &caption, const QString &folder,
-                                    const QString &filter) override;
+    std::optional<QString> openFile(const QString &caption, const QString &folder, const QString &filter) override;
     void runModal(Form &form) override;
 };
 

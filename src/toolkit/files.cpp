@@ -25,10 +25,9 @@ QString programFolderOverride;
 
 // Bytes 0x80..0x9F of Windows-1252; the five undefined bytes keep their value.
 constexpr char16_t kHigh1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char16_t decodeByte(unsigned char b)
@@ -357,9 +356,9 @@ QStringList list(const QString &folder, const QString &pattern)
     if (!QFileInfo(resolved).isDir())
         return {};
     QStringList names = entryNames(resolved);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [&](const QString &n) { return !wildcardMatch(pattern, n); }),
-                names.end());
+    names.erase(
+        std::remove_if(names.begin(), names.end(), [&](const QString &n) { return !wildcardMatch(pattern, n); }),
+        names.end());
     std::sort(names.begin(), names.end(), lessIgnoringCase);
     return names;
 }

@@ -10,8 +10,7 @@ const QString emptyText;
 }
 
 StringGrid::StringGrid(QWidget *parent, int colCount, int rowCount)
-    : Control<QWidget>(parent), cols_(colCount), rows_(rowCount),
-      cells_(static_cast<std::size_t>(colCount * rowCount))
+    : Control<QWidget>(parent), cols_(colCount), rows_(rowCount), cells_(static_cast<std::size_t>(colCount * rowCount))
 {
     setColor(Qt::white);
     setFocusPolicy(Qt::ClickFocus);
@@ -127,8 +126,7 @@ void StringGrid::paintEvent(QPaintEvent *event)
             p.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);
             p.setPen(sel ? palette().color(QPalette::Active, QPalette::HighlightedText)
                          : (isEnabled() ? fontColor() : QColor(109, 109, 109)));
-            p.drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                       cells(c, r));
+            p.drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells(c, r));
         }
     }
 }

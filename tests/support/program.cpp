@@ -1,8 +1,8 @@
 #include "support/program.h"
 
 #include "app/venlirov4_2.h"
-#include "instruments/GPS.h"
 #include "comport/comcombobox.h"
+#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
 #include "instruments/terminal.h"
 #include "recorder/choixdescouleurs.h"

@@ -39,7 +39,8 @@ void ScriptedDialogs::expectError(const QString &part, std::function<void()> whi
 
 void ScriptedDialogs::expectModal(const QString &objectName, std::function<void(tk::Form &)> script)
 {
-    expected_.push_back({QStringLiteral("modal"), objectName, {}, false, tk::Answer::Cancel, std::move(script), {}, {}});
+    expected_.push_back(
+        {QStringLiteral("modal"), objectName, {}, false, tk::Answer::Cancel, std::move(script), {}, {}});
 }
 
 void ScriptedDialogs::expectColor(std::optional<QColor> answer)
@@ -65,12 +66,12 @@ std::optional<ScriptedDialogs::Expected> ScriptedDialogs::take(const QString &ki
         return std::nullopt;
     }
     Expected e = expected_.front();
-    const bool matches = e.kind == kind &&
-                         (kind == QLatin1String("error") ? text.contains(e.text)
-                          : (kind == QLatin1String("color") || kind == QLatin1String("folder") ||
-                             kind == QLatin1String("openfile"))
-                              ? true
-                              : text == e.text);
+    const bool matches =
+        e.kind == kind &&
+        (kind == QLatin1String("error") ? text.contains(e.text)
+         : (kind == QLatin1String("color") || kind == QLatin1String("folder") || kind == QLatin1String("openfile"))
+             ? true
+             : text == e.text);
     if (!matches) {
         ADD_FAILURE() << "expected " << e.kind.toStdString() << " \"" << e.text.toStdString() << "\" but got "
                       << kind.toStdString() << " \"" << text.toStdString() << "\"";
@@ -122,8 +123,7 @@ std::optional<QString> ScriptedDialogs::chooseFolder(const QString &caption, con
     return e ? e->path : std::nullopt;
 }
 
-std::optional<QString> ScriptedDialogs::openFile(const QString &caption, const QString &folder,
-                                                 const QString &filter)
+std::optional<QString> ScriptedDialogs::openFile(const QString &caption, const QString &folder, const QString &filter)
 {
     lastStart_ = folder;
     lastFilter_ = filter;
