@@ -1,8 +1,20 @@
 #include "toolkit/anchors.h"
 
+#include "toolkit/dispatch.h"
+
 #include <algorithm>
 
 namespace tk {
+
+bool offerContextPopup(const ContextPopupHandler &h, const QPoint &mousePos)
+{
+    if (!h)
+        return false;
+    bool handled = false;
+    if (!fire([&] { h(mousePos, handled); }))
+        return true;
+    return handled;
+}
 
 void ControlBase::setBounds(int l, int t, int w, int h)
 {

@@ -11,7 +11,18 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace tk {
+
+// A context request (a right click) at a point in the receiver's own
+// pixels. A handler that sets handled keeps the request; one that leaves it
+// unset lets it go on to the enclosing control, and so on up to the window.
+using ContextPopupHandler = std::function<void(const QPoint &mousePos, bool &handled)>;
+
+// Runs h behind the error barrier; true when it handled the request (a
+// handler that ended on an error counts as having handled it).
+bool offerContextPopup(const ContextPopupHandler &h, const QPoint &mousePos);
 
 enum Anchor : unsigned {
     akLeft = 1,
@@ -56,6 +67,11 @@ public:
 
     // Called by the parent when its size changed.
     void parentResized();
+
+    // The control's context requests; a request it does not handle goes on
+    // to its parent (the control's own standard menu, if it has one, shows
+    // instead).
+    ContextPopupHandler onContextPopup;
 
 protected:
     // The palette role that the background colour paints.

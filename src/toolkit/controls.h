@@ -15,7 +15,9 @@
 // - ComboBox: a pick by the user runs onClick then onChange; code setting
 //   the text runs neither;
 // - Button, Label, Shape: click or mouse-down handlers for the user; code
-//   "clicks" by calling the handler itself.
+//   "clicks" by calling the handler itself;
+// - every control: a right click is a context request offered to the
+//   control under the mouse, then to its parents until one handles it.
 // Handlers run behind the error barrier (tk::fire).
 
 #include "toolkit/anchors.h"
@@ -24,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +53,18 @@ public:
     using ControlBase::width;
     using W::setEnabled;
     using W::setVisible;
+
+protected:
+    // Offers the request to onContextPopup first; unhandled, the widget's
+    // own behaviour follows (a standard menu, or passing it to the parent).
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        if (offerContextPopup(onContextPopup, W::mapFromGlobal(event->globalPos()))) {
+            event->accept();
+            return;
+        }
+        W::contextMenuEvent(event);
+    }
 };
 
 class Label : public Control<QLabel> {

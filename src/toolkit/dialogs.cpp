@@ -94,7 +94,9 @@ void ScreenDialogs::error(const QString &text)
 std::optional<QColor> ScreenDialogs::chooseColor(const QColor &initial)
 {
     NestedLoopScope scope;
-    const QColor c = QColorDialog::getColor(initial, nullptr, QString(), QColorDialog::DontUseNativeDialog);
+    // Over the window that asks, which may be one that stays on top.
+    const QColor c =
+        QColorDialog::getColor(initial, QApplication::activeWindow(), QString(), QColorDialog::DontUseNativeDialog);
     if (!c.isValid())
         return std::nullopt;
     return c;

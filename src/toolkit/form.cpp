@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -193,6 +194,14 @@ void Form::mouseMoveEvent(QMouseEvent *event)
         const QPoint p = event->position().toPoint();
         fire([&] { onMouseMove(event->modifiers(), p.x(), p.y()); });
     }
+}
+
+void Form::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (offerContextPopup(onContextPopup, mapFromGlobal(event->globalPos())))
+        event->accept();
+    else
+        QWidget::contextMenuEvent(event);
 }
 
 void Form::paintEvent(QPaintEvent *event)

@@ -10,6 +10,7 @@
 // program. Showing a window modally runs its own activation handler once,
 // before the user can act.
 
+#include "toolkit/anchors.h"
 #include "toolkit/canvas.h"
 #include "toolkit/dispatch.h"
 
@@ -57,6 +58,9 @@ public:
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseDown;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseUp;
     std::function<void(Qt::KeyboardModifiers, int x, int y)> onMouseMove;
+    // Context requests that none of the window's controls handled, in
+    // client pixels.
+    ContextPopupHandler onContextPopup;
 
     // True while the paint handler runs (drawing then schedules no repaint).
     bool isPainting() const { return painting_; }
@@ -103,6 +107,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     bool runCloseHandlers();
