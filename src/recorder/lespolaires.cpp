@@ -37,6 +37,7 @@ Tpolairedubateau::Tpolairedubateau()
     setClientSize(1020, 583);
     setMinimumSize(1, 1);
     createComponents();
+    connectecouleurs();
     // The window's designed size, 1024 x 600; the layout follows it.
     resize(1024, 600);
     onActivate = [this] { FormActivate(); };

@@ -153,6 +153,14 @@ public:
     // Colours.
     void lescouleursenr();
     void appliquecouleurs();
+    // A press of any button on swatch n (1..10): curve n's colour chooser.
+    void ShapeMouseDown(int n);
+    // The right-click prompts that open the colour dialog on one row.
+    void FormContextPopup(const QPoint &mousePos, bool &handled);
+    void StringGrid1ContextPopup(const QPoint &mousePos, bool &handled);
+    void RadioGroup2ContextPopup(const QPoint &mousePos, bool &handled);
+    void nompolaireContextPopup(const QPoint &mousePos, bool &handled);
+    void GroupBox1ContextPopup(const QPoint &mousePos, bool &handled);
 
     // Looks of the port and recording state.
     void lookferme();
@@ -204,6 +212,8 @@ public:
 
 private:
     void createComponents();
+    // Wires the swatches and the right-click prompts.
+    void connectecouleurs();
     // The end of a recorder tick: the recorder on, the sentence list emptied at 10 lines.
     void findutick();
     // Writes text t into cell (col, row), saves, reads back and redraws.

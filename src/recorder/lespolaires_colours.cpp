@@ -2,6 +2,7 @@
 
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/errors.h"
 #include "toolkit/files.h"
 
@@ -74,6 +75,91 @@ void Tpolairedubateau::appliquecouleurs()
     const QColor selection = toQColor(lescouleurs[15]);
     Panel1->setColor(selection);
     GroupBox1->setColor(selection);
+}
+
+} // namespace lespolaires
+
+namespace lespolaires {
+
+void Tpolairedubateau::connectecouleurs()
+{
+    for (int k = 1; k <= 10; ++k)
+        Shape[static_cast<std::size_t>(k)]->onMouseDown = [this, k](Qt::MouseButton) { ShapeMouseDown(k); };
+    onContextPopup = [this](const QPoint &p, bool &handled) { FormContextPopup(p, handled); };
+    StringGrid1->onContextPopup = [this](const QPoint &p, bool &handled) { StringGrid1ContextPopup(p, handled); };
+    RadioGroup2->onContextPopup = [this](const QPoint &p, bool &handled) { RadioGroup2ContextPopup(p, handled); };
+    for (tk::ControlBase *c :
+         std::initializer_list<tk::ControlBase *>{nompolaire, GroupBox2, GroupBox3, GroupBox4, GroupBox5})
+        c->onContextPopup = [this](const QPoint &p, bool &handled) { nompolaireContextPopup(p, handled); };
+    GroupBox1->onContextPopup = [this](const QPoint &p, bool &handled) { GroupBox1ContextPopup(p, handled); };
+}
+
+void Tpolairedubateau::ShapeMouseDown(int n)
+{
+    tk::Shape *swatch = Shape[static_cast<std::size_t>(n)];
+    // The chooser opens on the curve's colour; cancelled, the swatch keeps its own.
+    const QColor own = swatch->brushColor();
+    const std::optional<QColor> chosen = tk::dialogs().chooseColor(toQColor(lescouleurs[static_cast<std::size_t>(n)]));
+    swatch->setBrushColor(chosen ? *chosen : own);
+    relevecouleurs();
+    dessinelespolaires();
+}
+
+namespace {
+
+// Asks text; on Yes shows the colour dialog on row and reads the table back.
+bool changecouleur(const QString &text, std::uint8_t row)
+{
+    if (!tk::askWarningYesNo(text))
+        return false;
+    choixdescouleurs::choixcouleur = row;
+    choixdescouleurs::lescoul->showModal();
+    relevecouleurs();
+    return true;
+}
+
+} // namespace
+
+void Tpolairedubateau::FormContextPopup(const QPoint &mousePos, bool &handled)
+{
+    Q_UNUSED(handled);
+    // Only strictly inside the graph, between the side columns and below the mode box.
+    const bool dansgraphe = mousePos.x() > Panel3->width() && mousePos.x() < Panel4->left() &&
+                            mousePos.y() > RadioGroup2->height() && mousePos.y() < nompolaire->top();
+    if (!dansgraphe)
+        return;
+    if (changecouleur(QStringLiteral("Change the graphic background color ?"), 1)) {
+        CheckListBox1ClickCheck();
+        CheckListBox2ClickCheck();
+    }
+}
+
+void Tpolairedubateau::StringGrid1ContextPopup(const QPoint &mousePos, bool &handled)
+{
+    Q_UNUSED(mousePos);
+    Q_UNUSED(handled);
+    changecouleur(QStringLiteral("Changer la couleur du fond du tableau ?"), 2);
+}
+
+void Tpolairedubateau::RadioGroup2ContextPopup(const QPoint &mousePos, bool &handled)
+{
+    Q_UNUSED(mousePos);
+    changecouleur(QStringLiteral("Change the recording choise backgroud color ?"), 3);
+    handled = true;
+}
+
+void Tpolairedubateau::nompolaireContextPopup(const QPoint &mousePos, bool &handled)
+{
+    Q_UNUSED(mousePos);
+    changecouleur(QStringLiteral("Change the \"the data used\" background color ?"), 4);
+    handled = true;
+}
+
+void Tpolairedubateau::GroupBox1ContextPopup(const QPoint &mousePos, bool &handled)
+{
+    Q_UNUSED(mousePos);
+    changecouleur(QStringLiteral("Change the \"view the graphics\" background color  ?"), 5);
+    handled = true;
 }
 
 } // namespace lespolaires
