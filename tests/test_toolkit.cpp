@@ -1,6 +1,7 @@
 // The window toolkit's event rules, error barrier, modal windows, anchors,
 // canvas and rounding.
 
+#include "support/mainwindow.h"
 #include "support/scripted_dialogs.h"
 #include "toolkit/anchors.h"
 #include "toolkit/canvas.h"
@@ -289,4 +290,48 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
     EXPECT_EQ(tk::roundToInt32(2147483647.4), 2147483647);
     EXPECT_FALSE(tk::roundToInt32(2147483648.0).has_value());
     EXPECT_FALSE(tk::roundToInt32(std::nan("")).has_value());
+}
+
+TEST(ContextRequest, GoesUpToTheFirstControlThatHandlesIt)
+{
+    testenv::ScriptedDialogs dialogs;
+    tk::Form form;
+    form.setClientSize(300, 200);
+    auto *box = new tk::GroupBox(&form, "box");
+    box->setBounds(50, 40, 200, 120);
+    auto *label = new tk::Label(box, "label");
+    label->setBounds(10, 30, 80, 20);
+    auto *plain = new QRadioButton("plain", box); // a widget of Qt's own
+    plain->setGeometry(10, 60, 80, 20);
+    form.show();
+    QApplication::processEvents();
+
+    QStringList seen;
+    bool boxHandles = true;
+    label->onContextPopup = [&](const QPoint &p, bool &) { seen << QString("label %1,%2").arg(p.x()).arg(p.y()); };
+    box->onContextPopup = [&](const QPoint &p, bool &handled) {
+        seen << QString("box %1,%2").arg(p.x()).arg(p.y());
+        handled = boxHandles;
+    };
+    form.onContextPopup = [&](const QPoint &p, bool &) { seen << QString("form %1,%2").arg(p.x()).arg(p.y()); };
+
+    testenv::rightClick(&form, QPoint(65, 75));
+    EXPECT_EQ(seen, QStringList({"label 5,5", "box 15,35"}));
+    seen.clear();
+    testenv::rightClick(&form, QPoint(65, 105));
+    EXPECT_EQ(seen, QStringList({"box 15,65"}));
+    seen.clear();
+    boxHandles = false;
+    testenv::rightClick(&form, QPoint(65, 75));
+    EXPECT_EQ(seen, QStringList({"label 5,5", "box 15,35", "form 65,75"}));
+    seen.clear();
+    testenv::rightClick(&form, QPoint(20, 20));
+    EXPECT_EQ(seen, QStringList({"form 20,20"}));
+    seen.clear();
+
+    // A handler that ends on an error has handled the request: one box, no more prompts.
+    box->onContextPopup = [&](const QPoint &, bool &) { throw tk::Error("box failed"); };
+    dialogs.expectError("box failed");
+    testenv::rightClick(&form, QPoint(65, 75));
+    EXPECT_EQ(seen, QStringList({"label 5,5"}));
 }

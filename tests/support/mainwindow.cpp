@@ -4,6 +4,8 @@
 #include "recorder/lespolaires.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,28 @@ void distinctColours()
 std::uint32_t canvasColour(int x, int y)
 {
     return choixdescouleurs::fromQColor(QColor(lespolaires::polairedubateau->canvas().pixel(x, y)));
+}
+
+} // namespace testenv
+
+namespace testenv {
+
+void rightClick(QWidget *window, const QPoint &p)
+{
+    QWidget *target = window->childAt(p);
+    if (!target)
+        target = window;
+    const QPoint local = target->mapFrom(window, p);
+    QTest::mousePress(target, Qt::RightButton, {}, local);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &request);
+    QTest::mouseRelease(target, Qt::RightButton, {}, local);
+}
+
+void rightClickOn(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    rightClick(window, widget->mapTo(window, widget->rect().center()));
 }
 
 } // namespace testenv

@@ -20,3 +20,17 @@ void distinctColours();
 std::uint32_t canvasColour(int x, int y);
 
 } // namespace testenv
+
+class QWidget;
+class QPoint;
+
+namespace testenv {
+
+// A right click at p in window's client pixels as the window system gives
+// it: the press on the control under the mouse (passed on to its parents
+// while they ignore it), then the context request, then the release.
+void rightClick(QWidget *window, const QPoint &p);
+// A right click on the middle of widget.
+void rightClickOn(QWidget *widget);
+
+} // namespace testenv
