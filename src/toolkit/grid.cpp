@@ -91,7 +91,11 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const QString typed = event->text();
+    QString typed = event->text();
+    if (event->key() == Qt::Key_Backspace)
+        typed = QChar(8);
+    else if (event->key() == Qt::Key_Delete)
+        typed = QChar(127);
     if (!editable_ || selCol_ < 1 || selRow_ < 1 || typed.size() != 1) {
         QWidget::keyPressEvent(event);
         return;
