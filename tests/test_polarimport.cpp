@@ -364,3 +364,27 @@ TEST_F(Import, DeleteLeavesOtherFilesAndRefusesUnsafeNames)
     EXPECT_FALSE(tk::files::exists(program.folder.file(QStringLiteral("polaires/qtv/Gone.pol"))));
     EXPECT_TRUE(tk::files::exists(program.folder.file(QStringLiteral("polaires/ocpn/Gone.pol"))));
 }
+
+TEST(ImportTransform, OwnOpencpnExportComesBackCellForCell)
+{
+    polarfile::Cells source;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 20; ++r)
+            if ((c * r) % 4 != 1)
+                source[static_cast<std::size_t>(polarfile::index(c, r))] = QString::number(c + r / 4.0);
+    // As the file is read back: its lines end with LF CR before CR LF.
+    const QStringList written = tk::files::decode1252(exports::octets(*exports::lignes(0, source))).split('\n');
+    QStringList lines;
+    for (QString l : written) {
+        l.remove(QLatin1Char('\r'));
+        lines << l;
+    }
+    const QStringList table = depuisbluewater(lines);
+    EXPECT_EQ(separateurtype(0, table.value(0)), tab);
+    EXPECT_EQ(transformed(table), source);
+
+    // Anything else is left for the table reader.
+    const QStringList other = {QStringLiteral("TWA;6;8"), QStringLiteral("52;5;6")};
+    EXPECT_EQ(depuisbluewater(other), other);
+    EXPECT_EQ(depuisbluewater({}), QStringList());
+}

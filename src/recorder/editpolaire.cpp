@@ -466,8 +466,9 @@ void Teditpol::importepolaire(std::uint8_t type)
                 entetestableau();
                 GroupBox1->setVisible(true);
             } else {
-                separateur = separateurtype(type, lignes->value(0));
-                const Tlecture lecture = liretable(*lignes, separateur);
+                const QStringList table = type == importocpn ? depuisbluewater(*lignes) : *lignes;
+                separateur = separateurtype(type, table.value(0));
+                const Tlecture lecture = liretable(table, separateur);
                 for (std::size_t j = 0; j < lecture.champs.size(); ++j) {
                     const QStringList &champs = lecture.champs[j];
                     for (qsizetype i = 0; i < champs.size() && i < kColonnesApercu; ++i)

@@ -28,6 +28,64 @@ QString separateurtype(int type, const QString &entete)
     }
 }
 
+namespace {
+
+bool estnombre(const QString &s)
+{
+    bool ok = false;
+    s.toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+QStringList depuisbluewater(const QStringList &lignes)
+{
+    const QString tab(QChar(9));
+    QStringList vitesses;
+    QStringList angles;
+    std::vector<std::vector<std::pair<QString, QString>>> valeurs; // per wind speed: (angle, speed)
+    for (const QString &ligne : lignes) {
+        const QString l = ligne.trimmed();
+        if (l.isEmpty())
+            continue;
+        // A missing speed leaves two blanks in a row: split keeps it.
+        const QStringList mots = ligne.split(QLatin1Char(' '));
+        QStringList propres;
+        for (const QString &m : mots)
+            propres << m.trimmed();
+        if (propres.size() < 3 || propres.size() % 2 == 0 || !estnombre(propres.first()))
+            return lignes;
+        std::vector<std::pair<QString, QString>> paires;
+        for (qsizetype k = 1; k + 1 < propres.size(); k += 2) {
+            if (!estnombre(propres.at(k)))
+                return lignes;
+            paires.emplace_back(propres.at(k), propres.at(k + 1));
+            if (!angles.contains(propres.at(k)))
+                angles << propres.at(k);
+        }
+        vitesses << propres.first();
+        valeurs.push_back(std::move(paires));
+    }
+    if (vitesses.isEmpty())
+        return lignes;
+    QStringList table{QStringLiteral("TWA") + tab + vitesses.join(tab) + tab};
+    for (const QString &angle : angles) {
+        QString ligne = angle;
+        for (const auto &paires : valeurs) {
+            QString v;
+            for (const auto &[a, vitesse] : paires)
+                if (a == angle) {
+                    v = vitesse;
+                    break;
+                }
+            ligne += tab + v;
+        }
+        table << ligne + tab;
+    }
+    return table;
+}
+
 Tlecture liretable(const QStringList &lignes, const QString &sep)
 {
     Tlecture lecture;

@@ -41,8 +41,14 @@ inline QString valeurplacee;      // the value being placed
 
 // The field separator of a table type; for type 3 (a polar file) none.
 // "Ocpn" tables come with TAB, ";" or "," between their fields: the first
-// of these that the header holds is taken (TAB when it holds none).
+// of these that the header holds is taken (TAB when it holds none); a
+// Bluewater polar is first laid out as a TAB table (depuisbluewater).
 QString separateurtype(int type, const QString &entete);
+
+// OpenCPN's Bluewater polar (one line per wind speed: the speed, then
+// blank-separated pairs of angle and boat speed, as the program's own
+// export writes it) laid out as a TAB table; any other lines unchanged.
+QStringList depuisbluewater(const QStringList &lignes);
 
 // What a table read gives besides the import state: every line's fields
 // whole, for the preview (line j - 1, field i - 1), and whether the file
