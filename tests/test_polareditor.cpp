@@ -337,3 +337,17 @@ TEST_F(Editor, ClickOnTheSpreadsheetOpensTheEditorOnTheCurrentPolar)
     w->StringGrid1->onClick();
     EXPECT_TRUE(program.dialogs.allConsumed());
 }
+
+TEST_F(Editor, EveryOpeningOnTheCurrentPolarCanBeTypedIn)
+{
+    load(QStringLiteral("Zephyr"));
+    for (int k = 0; k < 2; ++k) {
+        open(0, [&] {
+            EXPECT_TRUE(grid()->editable()) << k;
+            EXPECT_EQ(grid()->cells(1, 1), QStringLiteral("5.5"));
+            editpol->closeByUser();
+        });
+    }
+    // A closing through the close box publishes nothing.
+    EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 1, 1), QByteArray("5.5"));
+}
