@@ -8,6 +8,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/errors.h"
 #include "toolkit/form.h"
+#include "toolkit/grid.h"
 #include "toolkit/rounding.h"
 
 #include <QApplication>
@@ -334,4 +335,44 @@ TEST(ContextRequest, GoesUpToTheFirstControlThatHandlesIt)
     dialogs.expectError("box failed");
     testenv::rightClick(&form, QPoint(65, 75));
     EXPECT_EQ(seen, QStringList({"label 5,5"}));
+}
+
+TEST(StringGrid, ResizeKeepsTheCellsInBothSizesAndEditingTypesIntoTheSelection)
+{
+    tk::StringGrid g(nullptr, 4, 4);
+    g.setCell(1, 1, QStringLiteral("a"));
+    g.setCell(3, 3, QStringLiteral("z"));
+    g.setSelection(3, 3);
+    g.setSize(2, 6);
+    EXPECT_EQ(g.colCount(), 2);
+    EXPECT_EQ(g.rowCount(), 6);
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("a"));
+    EXPECT_EQ(g.cells(1, 5), QString());
+    EXPECT_EQ(g.col(), -1);
+    g.setSize(4, 4);
+    EXPECT_EQ(g.cells(3, 3), QString());
+
+    // Read-only: typing changes nothing.
+    g.setSelection(1, 1);
+    QTest::keyClicks(&g, QStringLiteral("xy"));
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("a"));
+
+    g.setEditable(true);
+    g.onKeyPress = [](QChar &key) {
+        if (key == QLatin1Char('q'))
+            key = QChar();
+    };
+    QTest::keyClicks(&g, QStringLiteral("bqc"));
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("abc"));
+    QTest::keyClick(&g, Qt::Key_Backspace);
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("ab"));
+    QTest::keyClick(&g, Qt::Key_Right);
+    EXPECT_EQ(g.col(), 2);
+    QTest::keyClicks(&g, QStringLiteral("7"));
+    EXPECT_EQ(g.cells(2, 1), QStringLiteral("7"));
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(g.cells(2, 1), QString());
+    // The arrows stay within the data cells.
+    QTest::keyClick(&g, Qt::Key_Up);
+    EXPECT_EQ(g.row(), 1);
 }

@@ -1,6 +1,34 @@
 #include "recorder/editpolaire.h"
 
+#include "instruments/configurerleport.h"
+#include "recorder/importpolaire.h"
+#include "recorder/lespolaires.h"
+#include "recorder/polarfile.h"
+#include "recorder/renam.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+
 namespace editpolaire {
+
+using lespolaires::polairedubateau;
+
+namespace {
+
+// The import preview's size; the edit grid's is the main spreadsheet's.
+constexpr int kColonnesApercu = 15;
+constexpr int kLignesApercu = 40;
+
+const QString &messagenominvalide()
+{
+    static const QString m = QStringLiteral("Invalid name ! A polar name cannot hold / or \\ or control characters");
+    return m;
+}
+
+} // namespace
 
 Teditpol::Teditpol()
 {
@@ -8,12 +36,477 @@ Teditpol::Teditpol()
     setCaption(QStringLiteral("Edit a polar"));
     setClientSize(988, 543);
     setFixedSize(988, 543);
+    setDialogBorder();
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setColor(QColor(166, 202, 240));
+    createComponents();
+    centreOnScreen();
+}
+
+void Teditpol::createComponents()
+{
+    using namespace tk;
+    StringGrid1 = new StringGrid(this, polarfile::kColumns + 1, polarfile::kRows + 1);
+    StringGrid1->setBounds(8, 8, 680, 527);
+    QFont gridFont(QStringLiteral("Arial Narrow"));
+    gridFont.setBold(true);
+    gridFont.setPointSize(8);
+    StringGrid1->setCellFont(gridFont);
+    StringGrid1->onKeyPress = [this](QChar &key) { StringGrid1KeyPress(key); };
+
+    PopupMenu1 = new QMenu(this);
+    QMenu *colonne = PopupMenu1->addMenu(QStringLiteral("Edit one value in all the column"));
+    const std::array<std::pair<QAction **, void (Teditpol::*)()>, 9> items = {{
+        {&N11, &Teditpol::N11Click},
+        {&N21, &Teditpol::N21Click},
+        {&N31, &Teditpol::N31Click},
+        {&N41, &Teditpol::N41Click},
+        {&N61, &Teditpol::N61Click},
+        {&N71, &Teditpol::N71Click},
+        {&N81, &Teditpol::N81Click},
+        {&N91, &Teditpol::N91Click},
+        {&N101, &Teditpol::N101Click},
+    }};
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        QAction *a = colonne->addAction(QString::number(k + 1));
+        *items[k].first = a;
+        const auto handler = items[k].second;
+        QObject::connect(a, &QAction::triggered, this,
+                         [this, handler] { tk::fire([this, handler] { (this->*handler)(); }); });
+    }
+    StringGrid1->setPopupMenu(PopupMenu1);
+
+    GroupBox2 = new GroupBox(this, QStringLiteral("Publish and change a polar"));
+    GroupBox2->setBounds(700, 8, 280, 200);
+    RadioGroup1 = new RadioGroup(GroupBox2);
+    RadioGroup1->setBounds(8, 22, 264, 64);
+    RadioGroup1->setItems({QStringLiteral("At hand"), QStringLiteral("Import a file")});
+    RadioGroup1->onClick = [this] { RadioGroup1Click(); };
+    RadioGrouptype = new RadioGroup(GroupBox2, QStringLiteral("Type"));
+    RadioGrouptype->setBounds(8, 92, 264, 50);
+    RadioGrouptype->setColumns(4);
+    RadioGrouptype->setItems(
+        {QStringLiteral("Ocpn"), QStringLiteral("Maxsea"), QStringLiteral("qtvlm"), QStringLiteral("Venliro")});
+    RadioGrouptype->onClick = [this] { RadioGrouptypeClick(); };
+    RadioGrouptype->setVisible(false);
+    oktype = new Button(GroupBox2, QStringLiteral("OK"));
+    oktype->setBounds(8, 152, 80, 34);
+    oktype->onClick = [this] { oktypeClick(); };
+    transform = new Button(GroupBox2, QStringLiteral("Transforme"));
+    transform->setBounds(100, 152, 120, 34);
+    transform->onClick = [this] { transformClick(); };
+    transform->setVisible(false);
+
+    athand = new Memo(this);
+    athand->setBounds(700, 216, 280, 84);
+    athand->setReadOnly(true);
+    athand->setVisible(false);
+
+    GroupBox1 = new GroupBox(this, QStringLiteral("Create this new polar"));
+    GroupBox1->setBounds(700, 308, 280, 80);
+    LabeledEdit1Label = new Label(GroupBox1, QStringLiteral("the name of this new polar"));
+    LabeledEdit1Label->setBounds(8, 22, 264, 20);
+    LabeledEdit1 = new Edit(GroupBox1);
+    LabeledEdit1->setBounds(8, 44, 264, 26);
+    LabeledEdit1->onChange = [this] { LabeledEdit1Change(); };
+    GroupBox1->setVisible(false);
+
+    BitBtn1 = new Button(this, QStringLiteral("Save"));
+    BitBtn1->setBounds(700, 398, 130, 40);
+    QFont gras = BitBtn1->font();
+    gras.setBold(true);
+    BitBtn1->setFont(gras);
+    BitBtn1->setFontColor(QColor(0, 128, 0));
+    BitBtn1->onClick = [this] { BitBtn1Click(); };
+    BitBtn1->setVisible(false);
+    initialiser = new Button(this, QStringLiteral("init this polar"));
+    initialiser->setBounds(840, 398, 140, 40);
+    initialiser->onClick = [this] { initialiserClick(); };
+    supprimer = new Button(this, QStringLiteral("delete this polar"));
+    supprimer->setBounds(700, 448, 130, 40);
+    supprimer->onClick = [this] { supprimerClick(); };
+    renamp = new Button(this, QStringLiteral("Rename this polar"));
+    renamp->setBounds(840, 448, 140, 40);
+    renamp->onClick = [this] { renampClick(); };
+}
+
+void Teditpol::editable(bool on)
+{
+    StringGrid1->setEditable(on);
+    if (on && (StringGrid1->col() < 1 || StringGrid1->row() < 1))
+        StringGrid1->setSelection(1, 1);
+}
+
+void Teditpol::entetestableau()
+{
+    StringGrid1->setCell(0, 0, QStringLiteral("A\\V"));
+    for (int c = 1; c <= polarfile::kColumns; ++c)
+        StringGrid1->setCell(c, 0, polarfile::columnHeading(c));
+    for (int r = 1; r <= polarfile::kRows; ++r)
+        StringGrid1->setCell(0, r, polarfile::rowHeading(r));
+}
+
+void Teditpol::videtableau()
+{
+    StringGrid1->setSize(polarfile::kColumns + 1, polarfile::kRows + 1);
+    StringGrid1->setDefaultColWidth(60);
+    StringGrid1->setDefaultRowHeight(23);
+    for (int c = 1; c <= polarfile::kColumns; ++c)
+        for (int r = 1; r <= polarfile::kRows; ++r)
+            StringGrid1->setCell(c, r, {});
+}
+
+void Teditpol::videtableauimport()
+{
+    StringGrid1->setSize(kColonnesApercu, kLignesApercu);
+    StringGrid1->setDefaultColWidth(44);
+    StringGrid1->setDefaultRowHeight(12);
+    for (int c = 0; c < kColonnesApercu; ++c)
+        for (int r = 0; r < kLignesApercu; ++r)
+            StringGrid1->setCell(c, r, {});
 }
 
 void Teditpol::init(int mode)
 {
-    Q_UNUSED(mode);
+    editable(false);
+    if (mode == 1) {
+        setCaption(QStringLiteral("publish a new polar"));
+        RadioGroup1->setVisible(true);
+        RadioGroup1->setItemIndex(-1);
+        transform->setVisible(false);
+        athand->setVisible(false);
+        GroupBox1->setVisible(false);
+        BitBtn1->setVisible(false);
+        initialiser->setVisible(false);
+        supprimer->setVisible(false);
+        renamp->setVisible(false);
+        GroupBox2->setVisible(true);
+        videtableauimport();
+        LabeledEdit1->setText({});
+        oktype->setVisible(false);
+        RadioGrouptype->setVisible(false);
+    } else if (mode == 0) {
+        const QString nom = polairedubateau->ComboBox1->text();
+        oktype->setVisible(false);
+        RadioGrouptype->setVisible(false);
+        setCaption(QStringLiteral("Publish the polar ") + nom);
+        // The handler runs on every opening, even when "At hand" was the
+        // last choice.
+        RadioGroup1->setItemIndex(-1);
+        RadioGroup1->setItemIndex(0);
+        RadioGroup1->setVisible(false);
+        transform->setVisible(false);
+        athand->setLines({QStringLiteral("fill the spreadsheet at hand"), QStringLiteral("then save it")});
+        athand->setVisible(true);
+        GroupBox1->setVisible(false);
+        GroupBox2->setVisible(false);
+        initialiser->setVisible(true);
+        const bool dubateau = lespolaires::estpolairedubateau(nom);
+        renamp->setVisible(!dubateau);
+        supprimer->setVisible(!dubateau);
+        BitBtn1->setVisible(true);
+        videtableau();
+        entetestableau();
+        for (int c = 1; c <= polarfile::kColumns; ++c)
+            for (int r = 1; r <= polarfile::kRows; ++r)
+                StringGrid1->setCell(c, r, polairedubateau->StringGrid1->cells(c, r));
+        LabeledEdit1->setText(nom);
+    }
+}
+
+void Teditpol::RadioGroup1Click()
+{
+    switch (RadioGroup1->itemIndex()) {
+    case 0:
+        oktype->setVisible(false);
+        videtableau();
+        entetestableau();
+        athand->setLines({QStringLiteral("Fill the spreadsheet at hand"),
+                          QStringLiteral("then complete the name of this polar"), QStringLiteral("then save it")});
+        athand->setVisible(true);
+        transform->setVisible(false);
+        RadioGrouptype->setVisible(false);
+        GroupBox1->setVisible(true);
+        editable(true);
+        break;
+    case 1:
+        videtableauimport();
+        athand->setVisible(false);
+        oktype->setVisible(true);
+        editable(false);
+        RadioGrouptype->setVisible(true);
+        RadioGrouptype->setItemIndex(configurerleport::confport->RadioGroup4->itemIndex());
+        GroupBox1->setVisible(false);
+        transform->setVisible(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void Teditpol::LabeledEdit1Change()
+{
+    BitBtn1->setVisible(!LabeledEdit1->text().isEmpty());
+}
+
+void Teditpol::copiedanstableau1()
+{
+    for (int c = 1; c <= polarfile::kColumns; ++c)
+        for (int r = 1; r <= polarfile::kRows; ++r)
+            polairedubateau->StringGrid1->setCell(c, r, StringGrid1->cells(c, r));
+}
+
+void Teditpol::redessine()
+{
+    polairedubateau->CheckListBox1ClickCheck();
+    polairedubateau->CheckListBox2ClickCheck();
+}
+
+void Teditpol::BitBtn1Click()
+{
+    using lespolaires::polaireencours;
+    tk::ComboBox *liste = polairedubateau->ComboBox1;
+    const QString nom = LabeledEdit1->text();
+    if (nom.isEmpty()) {
+        setModalResult(tk::ModalResult::Ok);
+        return;
+    }
+    // A typed name becomes a file name: one that cannot be is refused and
+    // the editor stays open with its values.
+    if (!tk::files::isSafeFileName(nom)) {
+        tk::showMessage(messagenominvalide());
+        return;
+    }
+    const int i = liste->findItem(nom);
+    if (i >= 0 && RadioGroup1->visible()) {
+        const QString question = QStringLiteral("A polar file with the same name exist !, replace the polar ") +
+                                 liste->itemText(i) + QStringLiteral(" with this one imported ?");
+        if (!tk::askWarningYesNo(question)) {
+            liste->setText(nom);
+            polairedubateau->BitBtn2Click();
+            redessine();
+        } else {
+            copiedanstableau1();
+            polaireencours = nom;
+            polairedubateau->enregistrer1();
+            polairedubateau->lire1();
+            liste->setText(nom);
+            polairedubateau->BitBtn2Click();
+            redessine();
+        }
+    } else {
+        if (i < 0) {
+            liste->addItem(nom);
+            liste->setItemIndex(liste->count() - 1);
+            liste->setText(nom);
+        }
+        polaireencours = nom;
+        polairedubateau->enregistrer1();
+        polairedubateau->BitBtn2Click();
+        copiedanstableau1();
+        polairedubateau->enregistrer1();
+        polairedubateau->lire1();
+        redessine();
+    }
+    setModalResult(tk::ModalResult::Ok);
+}
+
+void Teditpol::initialiserClick()
+{
+    if (!tk::askWarningYesNo(QStringLiteral("Delete all the value of this polar ?")))
+        return;
+    polairedubateau->tableau1vide();
+    polairedubateau->enregistrer1();
+    videtableauimport();
+}
+
+void Teditpol::supprimerClick()
+{
+    tk::ComboBox *liste = polairedubateau->ComboBox1;
+    const QString nom = liste->text();
+    if (lespolaires::estpolairedubateau(nom))
+        return;
+    if (!tk::askWarningYesNo(QStringLiteral("Delete this polar ?")))
+        return;
+    // The entry that goes is the deleted polar's, whichever one the list
+    // has selected.
+    const int i = liste->findItem(nom);
+    if (i >= 0)
+        liste->deleteItem(i);
+    supprimepolaire(nom);
+    liste->setText(liste->count() > 0 ? liste->itemText(0) : QString());
+    setModalResult(tk::ModalResult::Cancel);
+    polairedubateau->BitBtn2Click();
+}
+
+void Teditpol::renampClick()
+{
+    tk::ComboBox *liste = polairedubateau->ComboBox1;
+    const QString ancien = liste->text();
+    if (lespolaires::estpolairedubateau(ancien))
+        return;
+    renam::renampol->showModal();
+    const QString nouveau = renam::renampol->nname->text();
+    if (renam::renomok != 1 || nouveau.isEmpty())
+        return;
+    if (!renommepolaire(ancien, nouveau))
+        return;
+    // The old entry goes once its file has; it stays while the file is
+    // still there (the new name was taken).
+    const bool memefichier = ancien.compare(nouveau, Qt::CaseInsensitive) == 0;
+    const int i = liste->findItem(ancien);
+    if (i >= 0 && (memefichier || !tk::files::exists(lespolaires::cheminpolaire(ancien))))
+        liste->deleteItem(i);
+    if (liste->findItem(nouveau) < 0)
+        liste->addItem(nouveau);
+    liste->setText(nouveau);
+    setModalResult(tk::ModalResult::Cancel);
+    polairedubateau->BitBtn2Click();
+}
+
+void Teditpol::StringGrid1KeyPress(QChar &key)
+{
+    const char16_t u = key.unicode();
+    if (u < 32 || u == 127 || (u >= u'0' && u <= u'9') || u == u'.')
+        return;
+    if (u == u',') {
+        key = QLatin1Char('.');
+        return;
+    }
+    key = QChar();
+}
+
+void Teditpol::remplitcolonne(const QString &chiffre)
+{
+    chiffrecolonne = chiffre.left(1);
+    colonnechoisie = static_cast<std::uint8_t>(StringGrid1->col());
+    for (int r = 1; r < StringGrid1->rowCount(); ++r)
+        StringGrid1->setCell(colonnechoisie, r, chiffrecolonne);
+}
+
+void Teditpol::N11Click()
+{
+    remplitcolonne(QStringLiteral("1"));
+}
+void Teditpol::N21Click()
+{
+    remplitcolonne(QStringLiteral("2"));
+}
+void Teditpol::N31Click()
+{
+    remplitcolonne(QStringLiteral("3"));
+}
+void Teditpol::N41Click()
+{
+    remplitcolonne(QStringLiteral("4"));
+}
+void Teditpol::N61Click()
+{
+    remplitcolonne(QStringLiteral("5"));
+}
+void Teditpol::N71Click()
+{
+    remplitcolonne(QStringLiteral("6"));
+}
+void Teditpol::N81Click()
+{
+    remplitcolonne(QStringLiteral("7"));
+}
+void Teditpol::N91Click()
+{
+    remplitcolonne(QStringLiteral("8"));
+}
+void Teditpol::N101Click()
+{
+    remplitcolonne(QStringLiteral("9"));
+}
+
+// The import.
+
+void Teditpol::RadioGrouptypeClick()
+{
+    oktype->setVisible(true);
+}
+
+void Teditpol::oktypeClick()
+{
+    const int type = RadioGrouptype->itemIndex();
+    if (type < importocpn || type > importvenliro)
+        return;
+    // The send-to folder is where other programs' polars are usually
+    // found; without one the dialog opens in the user's folder.
+    const QString envoi = configurerleport::confport->Label1->caption();
+    if (type == importvenliro) {
+        dossier_ = QDir::homePath();
+        filtre_ = QStringLiteral("pl (*.pl)");
+    } else {
+        dossier_ = envoi.isEmpty() ? QDir::homePath() : envoi;
+        filtre_ = QStringLiteral("pol (*.pol);;csv (*.csv);;txt (*.txt)");
+    }
+    videtableauimport();
+    importepolaire(static_cast<std::uint8_t>(type));
+}
+
+void Teditpol::importepolaire(std::uint8_t type)
+{
+    for (QString &l : lignesimport)
+        l.clear();
+    QString chemin;
+    if (const auto choisi = tk::dialogs().openFile(QStringLiteral("Importer une polaire"), dossier_, filtre_)) {
+        chemin = *choisi;
+        if (chemin.isEmpty())
+            return;
+        oktype->setVisible(false);
+        if (const auto lignes = tk::files::readTextLines(chemin)) {
+            if (type == importvenliro) {
+                const polarfile::Cells cellules = polarfile::fromLines(*lignes);
+                for (int c = 1; c <= polarfile::kColumns; ++c)
+                    for (int r = 1; r <= polarfile::kRows; ++r)
+                        StringGrid1->setCell(c, r, cellules[static_cast<std::size_t>(polarfile::index(c, r))]);
+                entetestableau();
+                GroupBox1->setVisible(true);
+            } else {
+                const QStringList table = type == importocpn ? depuisbluewater(*lignes) : *lignes;
+                separateur = separateurtype(type, table.value(0));
+                const Tlecture lecture = liretable(table, separateur);
+                for (std::size_t j = 0; j < lecture.champs.size(); ++j) {
+                    const QStringList &champs = lecture.champs[j];
+                    for (qsizetype i = 0; i < champs.size() && i < kColonnesApercu; ++i)
+                        StringGrid1->setCell(static_cast<int>(i), static_cast<int>(j), champs.at(i));
+                }
+                if (lecture.tronquee)
+                    tk::showMessage(QStringLiteral("This table is too big ! only its first 39 lines and 20 columns "
+                                                   "are read"));
+                transform->setVisible(true);
+            }
+        }
+    }
+    LabeledEdit1->setText(nomimport(chemin));
+    BitBtn1->setVisible(type == importvenliro);
+}
+
+void Teditpol::transformClick()
+{
+    videtableau();
+    entetestableau();
+    editable(false);
+    polarfile::Cells cellules;
+    const auto pose = [&] {
+        for (int c = 1; c <= polarfile::kColumns; ++c)
+            for (int r = 1; r <= polarfile::kRows; ++r)
+                StringGrid1->setCell(c, r, cellules[static_cast<std::size_t>(polarfile::index(c, r))]);
+    };
+    try {
+        transformepolaire(cellules, lespolaires::rangesw, lespolaires::rangeaw);
+    } catch (...) {
+        // A line that stops the transform keeps what was placed before it.
+        pose();
+        throw;
+    }
+    pose();
+    GroupBox1->setVisible(true);
+    transform->setVisible(false);
+    BitBtn1->setVisible(true);
 }
 
 } // namespace editpolaire

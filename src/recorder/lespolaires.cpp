@@ -278,6 +278,7 @@ void Tpolairedubateau::createComponents()
     StringGrid1 = new StringGrid(Panel4, 11, 21);
     StringGrid1->setBounds(0, 0, 320, 455);
     StringGrid1->setAnchors(akAll);
+    StringGrid1->onClick = [this] { StringGrid1Click(); };
     QFont gridFont(QStringLiteral("Arial Narrow"));
     gridFont.setBold(true);
     gridFont.setPointSize(8);

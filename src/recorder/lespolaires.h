@@ -189,6 +189,7 @@ public:
     void Button1Click();
     void BitBtn1Click();
     void BitBtn5Click();
+    void StringGrid1Click();
     void BitBtn8Click();
     void ecourantClick();
     void CheckBox1Click();

@@ -258,6 +258,11 @@ void Tpolairedubateau::BitBtn5Click()
     editpolaire::editpol->showModal();
 }
 
+void Tpolairedubateau::StringGrid1Click()
+{
+    BitBtn5Click();
+}
+
 void Tpolairedubateau::BitBtn1Click()
 {
     f_aide::aide->show();

@@ -1,5 +1,8 @@
 #include "toolkit/grid.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,6 +40,93 @@ void StringGrid::setCell(int col, int row, const QString &text)
         return;
     cell = text;
     update();
+}
+
+void StringGrid::setSize(int colCount, int rowCount)
+{
+    colCount = std::max(1, colCount);
+    rowCount = std::max(1, rowCount);
+    if (colCount == cols_ && rowCount == rows_)
+        return;
+    std::vector<QString> cells(static_cast<std::size_t>(colCount * rowCount));
+    for (int r = 0; r < std::min(rows_, rowCount); ++r)
+        for (int c = 0; c < std::min(cols_, colCount); ++c)
+            cells[static_cast<std::size_t>(r * colCount + c)] = std::move(cells_[index(c, r)]);
+    cells_ = std::move(cells);
+    cols_ = colCount;
+    rows_ = rowCount;
+    if (selCol_ >= cols_ || selRow_ >= rows_)
+        selCol_ = selRow_ = -1;
+    update();
+}
+
+void StringGrid::setEditable(bool on)
+{
+    editable_ = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    int c = selCol_, r = selRow_;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        --c;
+        break;
+    case Qt::Key_Right:
+        ++c;
+        break;
+    case Qt::Key_Up:
+        --r;
+        break;
+    case Qt::Key_Down:
+        ++r;
+        break;
+    default:
+        break;
+    }
+    if (c != selCol_ || r != selRow_) {
+        if (selCol_ >= 1 && selRow_ >= 1)
+            setSelection(c, r);
+        event->accept();
+        return;
+    }
+    QString typed = event->text();
+    if (event->key() == Qt::Key_Backspace)
+        typed = QChar(8);
+    else if (event->key() == Qt::Key_Delete)
+        typed = QChar(127);
+    if (!editable_ || selCol_ < 1 || selRow_ < 1 || typed.size() != 1) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QChar key = typed.at(0);
+    if (onKeyPress)
+        fire([&] { onKeyPress(key); });
+    if (key.isNull())
+        return;
+    QString text = cells(selCol_, selRow_);
+    if (key == QChar(8))
+        text.chop(1);
+    else if (key == QChar(127))
+        text.clear();
+    else if (key.unicode() >= 32)
+        text += key;
+    setCell(selCol_, selRow_, text);
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The request is offered to the handler first; a grid with a menu of its
+    // own then shows it, one without passes the request on.
+    if (!popup_) {
+        Control<QWidget>::contextMenuEvent(event);
+        return;
+    }
+    if (!offerContextPopup(onContextPopup, mapFromGlobal(event->globalPos())))
+        popup_->popup(event->globalPos());
+    event->accept();
 }
 
 void StringGrid::setDefaultColWidth(int w)

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <vector>
 
+class QMenu;
+
 namespace tk {
 
 class StringGrid : public Control<QWidget> {
@@ -17,6 +19,9 @@ public:
 
     int colCount() const { return cols_; }
     int rowCount() const { return rows_; }
+    // New column and row counts; the cells inside both sizes keep their
+    // texts, the new ones are empty. A selection outside goes.
+    void setSize(int colCount, int rowCount);
     const QString &cells(int col, int row) const;
     void setCell(int col, int row, const QString &text);
 
@@ -38,6 +43,19 @@ public:
     // The cell under a point of the grid; false outside the cells.
     bool cellAt(const QPoint &p, int &col, int &row) const;
 
+    // An editable grid takes the characters typed into its selected cell:
+    // each one goes to onKeyPress first, which may change it or swallow it
+    // (a null character); a printable one is added at the end of the text,
+    // backspace takes the last character off, delete empties the cell.
+    // The arrow keys move the selection.
+    bool editable() const { return editable_; }
+    void setEditable(bool on);
+    std::function<void(QChar &key)> onKeyPress;
+
+    // The menu shown on a right click (not owned).
+    void setPopupMenu(QMenu *menu) { popup_ = menu; }
+    QMenu *popupMenu() const { return popup_; }
+
     Handler onClick;
     std::function<void(int col, int row, bool &canSelect)> onSelectCell;
 
@@ -45,6 +63,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
 
 private:
@@ -58,6 +78,8 @@ private:
     int selCol_ = 1;
     int selRow_ = 1;
     bool pressed_ = false;
+    bool editable_ = false;
+    QMenu *popup_ = nullptr;
 };
 
 } // namespace tk

@@ -1,0 +1,390 @@
+// Importing a polar: reading the tables of other programs, their transform
+// into the polar layout, and the editor's import road.
+
+#include "instruments/configurerleport.h"
+#include "recorder/editpolaire.h"
+#include "recorder/exports.h"
+#include "recorder/importpolaire.h"
+#include "recorder/lespolaires.h"
+#include "support/recording.h"
+#include "toolkit/dispatch.h"
+#include "toolkit/errors.h"
+#include "toolkit/files.h"
+
+#include <gtest/gtest.h>
+
+using namespace editpolaire;
+
+namespace {
+
+const QString tab(QChar(9));
+
+QStringList table(std::initializer_list<const char *> rows)
+{
+    QStringList out;
+    for (const char *r : rows)
+        out << QString::fromLatin1(r).replace(QLatin1Char('|'), tab);
+    return out;
+}
+
+QString cell(const polarfile::Cells &cells, int col, int row)
+{
+    return cells[static_cast<std::size_t>(polarfile::index(col, row))];
+}
+
+polarfile::Cells transformed(const QStringList &lines, double rangesw = 1.5, double rangeaw = 4)
+{
+    liretable(lines, tab);
+    polarfile::Cells cells;
+    transformepolaire(cells, rangesw, rangeaw);
+    return cells;
+}
+
+int placed(const polarfile::Cells &cells)
+{
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const QString &c) { return !c.isEmpty(); }));
+}
+
+} // namespace
+
+TEST(ImportTable, SplitsLinesIntoTheHeadersFieldsPlusOne)
+{
+    struct Case {
+        const char *what;
+        QStringList lines;
+        int nbchamps;
+        QStringList line2; // fields of line 2 as the preview shows them
+    };
+    const std::vector<Case> cases = {
+        {"last speed without a separator",
+         table({"TWA|6|8", "52|5.1|6.2"}),
+         3,
+         {QStringLiteral("52"), QStringLiteral("5.1"), QStringLiteral("6.2")}},
+        {"short line repeats its last field",
+         table({"TWA|6|8|10", "60|4.4"}),
+         4,
+         {QStringLiteral("60"), QStringLiteral("4.4"), QStringLiteral("4.4"), QStringLiteral("4.4")}},
+        {"two empty header fields lose the last speed",
+         table({"TWA|6|||8", "52|1|2|3|4"}),
+         3,
+         {QStringLiteral("52"), QStringLiteral("1"), QStringLiteral("2")}},
+        {"fields beyond the header's are dropped",
+         table({"TWA|6|", "52|1|2|3|4"}),
+         3,
+         {QStringLiteral("52"), QStringLiteral("1"), QStringLiteral("2")}},
+        {"no separator at all",
+         QStringList{QStringLiteral("TWA 6 8"), QStringLiteral("52 1 2")},
+         1,
+         {QStringLiteral("52 1 2")}},
+    };
+    for (const Case &c : cases) {
+        const Tlecture lecture = liretable(c.lines, tab);
+        EXPECT_EQ(nbchamps, c.nbchamps) << c.what;
+        EXPECT_EQ(nblignes, c.lines.size() + 1) << c.what;
+        ASSERT_GE(lecture.champs.size(), 2u) << c.what;
+        EXPECT_EQ(lecture.champs[1], c.line2) << c.what;
+        EXPECT_FALSE(lecture.tronquee) << c.what;
+    }
+}
+
+TEST(ImportTable, StaysWithinItsCapacitiesAndCutsValuesForTheTransform)
+{
+    // Empty file.
+    Tlecture lecture = liretable({}, tab);
+    EXPECT_EQ(nbchamps, 1);
+    EXPECT_EQ(nblignes, 1);
+    polarfile::Cells cells;
+    transformepolaire(cells, 1.5, 4);
+    EXPECT_EQ(placed(cells), 0);
+
+    // 200 lines of 30 speeds, each a very long line.
+    QStringList big;
+    QString header = QStringLiteral("TWA");
+    for (int k = 0; k < 30; ++k)
+        header += tab + QString::number(4 * (k + 1));
+    big << header + tab;
+    for (int j = 0; j < 200; ++j)
+        big << QString::number(24 + j) + tab + QStringLiteral("1234567890123").repeated(500);
+    lecture = liretable(big, tab);
+    EXPECT_TRUE(lecture.tronquee);
+    EXPECT_EQ(nbchamps, 20);
+    EXPECT_EQ(nblignes, 40);
+    EXPECT_EQ(lecture.champs.size(), 40u);
+    EXPECT_EQ(lecture.champs[1][1].size(), 13 * 500);
+    EXPECT_EQ(tableimport[2][2], QStringLiteral("1234567890"));
+    EXPECT_EQ(lignesimport[39], big.at(38));
+    EXPECT_EQ(lignesimport[40], QString());
+    transformepolaire(cells, 1.9, 4);
+    EXPECT_EQ(cell(cells, 1, 1), QStringLiteral("1234567890"));
+}
+
+TEST(ImportTransform, OwnMaxseaAndQtvlmExportsComeBackCellForCell)
+{
+    polarfile::Cells source;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 20; ++r)
+            if ((c + r) % 3 != 0)
+                source[static_cast<std::size_t>(polarfile::index(c, r))] = QString::number(c + r / 10.0);
+    for (int type : {1, 2}) {
+        const auto lines = exports::lignes(type, source);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(transformed(*lines), source) << type;
+    }
+}
+
+TEST(ImportTransform, BinsEachValueAndKeepsTheLargest)
+{
+    // 6 knots lies between two bins; 200 degrees folds to 160 (row 18);
+    // 57 and 54 degrees both bin to 56 (row 5).
+    const auto cells =
+        transformed(table({"TWA|6|8|12|", "200|9|4.5", "57|1|3.5|5", "54|1|3.5|7", "10|1|1|1", "|2|2|2", "56|0|-1|x"}));
+    EXPECT_EQ(cell(cells, 2, 18), QStringLiteral("4.5"));
+    EXPECT_EQ(cell(cells, 3, 18), QStringLiteral("4.5")); // the short line's last field again
+    EXPECT_EQ(cell(cells, 2, 5), QStringLiteral("3.5"));
+    EXPECT_EQ(cell(cells, 3, 5), QStringLiteral("7"));
+    EXPECT_EQ(placed(cells), 4);
+
+    // Equal values: the first one placed stays.
+    const auto equal = transformed(table({"TWA|8|", "55|5.0", "57|5"}));
+    EXPECT_EQ(cell(equal, 2, 5), QStringLiteral("5.0"));
+
+    // No tolerance, no bin.
+    EXPECT_EQ(placed(transformed(table({"TWA|8|", "56|5"}), 0, 4)), 0);
+    EXPECT_EQ(placed(transformed(table({"TWA|8|", "56|5"}), 1.5, 0)), 0);
+}
+
+TEST(ImportTransform, AnAngleThatIsNotAWholeNumberAbandonsAtThatLine)
+{
+    liretable(table({"TWA|8|", "56|5", "6x|6", "64|7"}), tab);
+    polarfile::Cells cells;
+    EXPECT_THROW(transformepolaire(cells, 1.5, 4), tk::SilentAbort);
+    EXPECT_EQ(cell(cells, 2, 5), QStringLiteral("5"));
+    EXPECT_EQ(placed(cells), 1);
+
+    // Out-of-range numbers never crash: they place nothing or abandon.
+    for (const char *angle : {"99999999999", "-2147483649", "1e9"}) {
+        liretable(table({"TWA|1e308|", (std::string(angle) + "|1e308").c_str()}), tab);
+        try {
+            transformepolaire(cells, 1.5, 4);
+            EXPECT_EQ(placed(cells), 0) << angle;
+        } catch (const tk::SilentAbort &) {
+        }
+    }
+}
+
+TEST(ImportTransform, IndexcaseMatchesExactly)
+{
+    EXPECT_EQ(indexcase(Tvent{4, 24}), std::make_pair(1, 1));
+    EXPECT_EQ(indexcase(Tvent{40, 176}), std::make_pair(10, 20));
+    EXPECT_EQ(indexcase(Tvent{4.5, 25}), std::make_pair(-1, -1));
+    EXPECT_EQ(indexcase(Tvent{0, 0}), std::make_pair(-1, -1));
+    EXPECT_EQ(indexcase(Tvent{44, 184}), std::make_pair(-1, -1));
+}
+
+TEST(ImportTable, SeparatorAndName)
+{
+    EXPECT_EQ(separateurtype(1, QStringLiteral("a;b")), tab);
+    EXPECT_EQ(separateurtype(2, {}), tab);
+    EXPECT_EQ(separateurtype(3, tab), QString());
+    EXPECT_EQ(separateurtype(0, QStringLiteral("TWA\\TWS;6;8")), QStringLiteral(";"));
+    EXPECT_EQ(separateurtype(0, QStringLiteral("TWA,6,8")), QStringLiteral(","));
+    EXPECT_EQ(separateurtype(0, QStringLiteral("TWA\t6;8")), tab);
+
+    EXPECT_EQ(nomimport(QStringLiteral("/home/sea/First 40.7.pol")), QStringLiteral("First 40"));
+    EXPECT_EQ(nomimport(QStringLiteral("C:\\polars\\Dufour.csv")), QStringLiteral("Dufour"));
+    EXPECT_EQ(nomimport(QStringLiteral("/home/sea/noextension")), QString());
+    EXPECT_EQ(nomimport(QString()), QString());
+}
+
+namespace {
+
+class Import : public testenv::Recording {
+protected:
+    void SetUp() override
+    {
+        Recording::SetUp();
+        configurerleport::reptype = QStringLiteral("qtv/");
+        w->RadioGroup2->setItemIndex(3);
+    }
+    // The editor opened for a new polar, "Import a file" chosen and the
+    // type set; script runs in it.
+    void import(int type, std::function<void()> script)
+    {
+        program.dialogs.expectModal(QStringLiteral("editpol"), [=](tk::Form &) {
+            editpol->RadioGroup1->setItemIndex(1);
+            editpol->RadioGrouptype->setItemIndex(type);
+            script();
+            if (editpol->modalResult() == tk::ModalResult::None)
+                editpol->closeByUser();
+        });
+        w->BitBtn8Click();
+        EXPECT_TRUE(program.dialogs.allConsumed());
+    }
+    tk::StringGrid *grid() const { return editpol->StringGrid1; }
+};
+
+} // namespace
+
+TEST_F(Import, TableIsPreviewedTransformedAndPublished)
+{
+    program.folder.write(QStringLiteral("First 31.7.pol"),
+                         "TWA\\TWS\t6\t8\t12\r\n52\t5.1\t6.0\t7.25\r\n200\t4\t5\t6.5\r\n");
+    configurerleport::confport->Label1->setCaption(program.folder.path());
+    import(2, [&] {
+        EXPECT_TRUE(editpol->oktype->visible());
+    program.dialogs.expectOpenFile(program.folder.file(QStringLiteral("First 31.7.pol")));
+    editpol->oktypeClick();
+    EXPECT_EQ(program.dialogs.lastStart(), program.folder.path());
+    EXPECT_FALSE(editpol->oktype->visible());
+    EXPECT_TRUE(editpol->transform->visible());
+    EXPECT_FALSE(editpol->BitBtn1->visible());
+    EXPECT_EQ(grid()->cells(0, 0), QStringLiteral("TWA\\TWS"));
+    EXPECT_EQ(grid()->cells(3, 1), QStringLiteral("7.25"));
+    EXPECT_EQ(grid()->cells(0, 2), QStringLiteral("200"));
+    EXPECT_EQ(editpol->LabeledEdit1->text(), QStringLiteral("First 31"));
+
+    editpol->transformClick();
+    EXPECT_FALSE(editpol->transform->visible());
+    EXPECT_TRUE(editpol->GroupBox1->visible());
+    EXPECT_TRUE(editpol->BitBtn1->visible());
+    EXPECT_FALSE(grid()->editable());
+    EXPECT_EQ(grid()->colCount(), 11);
+    EXPECT_EQ(grid()->cells(2, 0), QStringLiteral("8nds"));
+    EXPECT_EQ(grid()->cells(2, 5), QStringLiteral("6.0"));  // 52 degrees, 8 knots
+    EXPECT_EQ(grid()->cells(3, 18), QStringLiteral("6.5")); // 160 degrees, 12 knots
+    EXPECT_EQ(grid()->cells(1, 5), QString());              // 6 knots fits no bin
+    editpol->BitBtn1Click();
+});
+EXPECT_EQ(lespolaires::polaireencours, QStringLiteral("First 31"));
+EXPECT_EQ(polarLine(QStringLiteral("First 31"), 2, 5), QByteArray("6.0"));
+EXPECT_TRUE(tk::files::exists(program.folder.file(QStringLiteral("polaires/qtv/First 31.pol"))));
+}
+
+TEST_F(Import, TransformAbandonedOnABadAngleKeepsWhatWasPlaced)
+{
+    program.folder.write(QStringLiteral("t.txt"), "TWA\t8\t\r\n56\t5\r\nabc\t6\r\n");
+    import(1, [&] {
+        program.dialogs.expectOpenFile(program.folder.file(QStringLiteral("t.txt")));
+    editpol->oktypeClick();
+    // Behind the barrier, as a click: the abandon ends it silently.
+    EXPECT_FALSE(tk::fire([] { editpol->transformClick(); }));
+    EXPECT_EQ(grid()->cells(2, 5), QStringLiteral("5"));
+    EXPECT_EQ(grid()->cells(1, 0), QStringLiteral("4nds"));
+    EXPECT_TRUE(editpol->transform->visible());
+    EXPECT_FALSE(editpol->GroupBox1->visible());
+    EXPECT_FALSE(editpol->BitBtn1->visible());
+});
+}
+
+TEST_F(Import, OwnPolarFileNeedsNoTransform)
+{
+    program.folder.write(QStringLiteral("Old.v1.pl"), "3.3\r\n\r\n4.4\r\n");
+    import(3, [&] {
+        program.dialogs.expectOpenFile(program.folder.file(QStringLiteral("Old.v1.pl")));
+    editpol->oktypeClick();
+    EXPECT_EQ(program.dialogs.lastFilter(), QStringLiteral("pl (*.pl)"));
+    EXPECT_EQ(grid()->cells(1, 1), QStringLiteral("3.3"));
+    EXPECT_EQ(grid()->cells(1, 3), QStringLiteral("4.4"));
+    EXPECT_EQ(grid()->cells(10, 20), QString());
+    EXPECT_EQ(grid()->cells(0, 1), QString::fromUtf8("24°"));
+    EXPECT_TRUE(editpol->GroupBox1->visible());
+    EXPECT_TRUE(editpol->BitBtn1->visible());
+    EXPECT_FALSE(editpol->transform->visible());
+    EXPECT_EQ(editpol->LabeledEdit1->text(), QStringLiteral("Old"));
+    editpol->BitBtn1Click();
+});
+EXPECT_EQ(polarLine(QStringLiteral("Old"), 1, 3), QByteArray("4.4"));
+}
+
+TEST_F(Import, CancelledOrUnreadableFile)
+{
+    struct Case {
+        int type;
+        std::optional<QString> answer;
+        bool save;
+    };
+    const std::vector<Case> cases = {
+        {1, std::nullopt, false},
+        {3, std::nullopt, true},
+        {2, program.folder.file(QStringLiteral("missing.pol")), false},
+        {2, program.folder.file(QStringLiteral("polaires")), false},
+    };
+    for (const Case &c : cases) {
+        import(c.type, [&] {
+            program.dialogs.expectOpenFile(c.answer);
+        editpol->oktypeClick();
+        EXPECT_EQ(editpol->BitBtn1->visible(), c.save) << c.type;
+        EXPECT_FALSE(editpol->transform->visible());
+        EXPECT_EQ(editpol->LabeledEdit1->text(), c.answer ? nomimport(*c.answer) : QString());
+        // Publishing with no name only closes.
+        if (c.save && editpol->LabeledEdit1->text().isEmpty()) {
+            editpol->BitBtn1Click();
+            EXPECT_EQ(editpol->modalResult(), tk::ModalResult::Ok);
+        }
+    });
+}
+}
+
+TEST_F(Import, TypeChoiceStartsFromTheExportTypeAndTooBigATableIsSaid)
+{
+    configurerleport::confport->RadioGroup4->setItemIndex(1);
+    QByteArray big = "TWA\t8\t\r\n";
+    for (int j = 0; j < 60; ++j)
+        big += QByteArray::number(24 + j) + "\t5\r\n";
+    program.folder.write(QStringLiteral("big.csv"), big);
+    program.dialogs.expectModal(QStringLiteral("editpol"), [&](tk::Form &) {
+        editpol->RadioGroup1->setItemIndex(1);
+        EXPECT_EQ(editpol->RadioGrouptype->itemIndex(), 1);
+        EXPECT_TRUE(editpol->oktype->visible());
+        EXPECT_FALSE(grid()->editable());
+        program.dialogs.expectOpenFile(program.folder.file(QStringLiteral("big.csv")));
+        program.dialogs.expectMessage(
+            QStringLiteral("This table is too big ! only its first 39 lines and 20 columns are read"));
+        editpol->oktypeClick();
+        EXPECT_EQ(grid()->cells(0, 38), QStringLiteral("61"));
+        EXPECT_EQ(grid()->cells(0, 39), QString());
+        editpol->closeByUser();
+    });
+    w->BitBtn8Click();
+    EXPECT_TRUE(program.dialogs.allConsumed());
+}
+
+TEST_F(Import, DeleteLeavesOtherFilesAndRefusesUnsafeNames)
+{
+    program.folder.write(QStringLiteral("polaires/Gone.pl"), "1\r\n");
+    program.folder.write(QStringLiteral("polaires/qtv/Gone.pol"), "1\r\n");
+    program.folder.write(QStringLiteral("polaires/ocpn/Gone.pol"), "1\r\n");
+    program.folder.write(QStringLiteral("Gone.pl"), "1\r\n");
+    supprimepolaire(QStringLiteral("../Gone"));
+    supprimepolaire(QString());
+    EXPECT_TRUE(tk::files::exists(program.folder.file(QStringLiteral("Gone.pl"))));
+    supprimepolaire(QStringLiteral("Gone"));
+    supprimepolaire(QStringLiteral("Gone")); // missing now: no error
+    EXPECT_FALSE(tk::files::exists(program.folder.file(QStringLiteral("polaires/Gone.pl"))));
+    EXPECT_FALSE(tk::files::exists(program.folder.file(QStringLiteral("polaires/qtv/Gone.pol"))));
+    EXPECT_TRUE(tk::files::exists(program.folder.file(QStringLiteral("polaires/ocpn/Gone.pol"))));
+}
+
+TEST(ImportTransform, OwnOpencpnExportComesBackCellForCell)
+{
+    polarfile::Cells source;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 20; ++r)
+            if ((c * r) % 4 != 1)
+                source[static_cast<std::size_t>(polarfile::index(c, r))] = QString::number(c + r / 4.0);
+    // As the file is read back: its lines end with LF CR before CR LF.
+    const QStringList written = tk::files::decode1252(exports::octets(*exports::lignes(0, source))).split('\n');
+    QStringList lines;
+    for (QString l : written) {
+        l.remove(QLatin1Char('\r'));
+        lines << l;
+    }
+    const QStringList table = depuisbluewater(lines);
+    EXPECT_EQ(separateurtype(0, table.value(0)), tab);
+    EXPECT_EQ(transformed(table), source);
+
+    // Anything else is left for the table reader.
+    const QStringList other = {QStringLiteral("TWA;6;8"), QStringLiteral("52;5;6")};
+    EXPECT_EQ(depuisbluewater(other), other);
+    EXPECT_EQ(depuisbluewater({}), QStringList());
+}
