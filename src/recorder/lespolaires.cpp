@@ -213,6 +213,8 @@ void Tpolairedubateau::createComponents()
 
     GroupBox3 = new GroupBox(Panel3, QStringLiteral("Modify this polar"));
     GroupBox3->setBounds(0, 168, 273, 193);
+    // Until a recording mode is chosen, "Data used" and "Sea state" show.
+    GroupBox3->setVisible(false);
     BitBtn5 = new Button(GroupBox3, QStringLiteral("Edit and modify this polar"));
     BitBtn5->setBounds(10, 33, 253, 38);
     BitBtn5->setAnchors(akLeft | akTop | akRight);
@@ -227,6 +229,7 @@ void Tpolairedubateau::createComponents()
     GroupBox4 = new GroupBox(Panel3, QStringLiteral("Load a polar"));
     GroupBox4->setBounds(0, 360, 273, 173);
     GroupBox4->setAnchors(akLeft | akBottom);
+    GroupBox4->setVisible(false);
     Label5 = label(GroupBox4, 8, 24, 149, 20, QStringLiteral("Choose an existing polar"));
     ComboBox1 = new ComboBox(GroupBox4);
     ComboBox1->setBounds(10, 54, 253, 28);
