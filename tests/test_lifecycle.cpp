@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -297,11 +299,25 @@ TEST(Activation, ClosingAModalWindowDoesNotActivateTheMainWindow)
     program.create();
     program.dialogs.expectMessage(QStringLiteral("No port COM !"));
     polairedubateau->showAsMainWindow();
-    QApplication::processEvents();
-    ASSERT_EQ(nbactivations, 1);
-    program.dialogs.expectModal(QStringLiteral("confport"));
-    polairedubateau->BitBtn3Click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return nbactivations == 1; }, 2000));
+
+    // A real modal window over the main window, closed from its own loop:
+    // the focus goes back to the main window, which is no activation.
+    tk::setDialogs(nullptr);
+    tk::Form modal;
+    modal.setClientSize(100, 50);
+    QTimer::singleShot(100, &modal, [&] { modal.setModalResult(tk::ModalResult::Ok); });
+    EXPECT_EQ(modal.showModal(), tk::ModalResult::Ok);
+    tk::setDialogs(&program.dialogs);
     polairedubateau->activateWindow();
-    QApplication::processEvents();
+    QTest::qWait(100);
     EXPECT_EQ(nbactivations, 1);
+
+    // The focus coming back from the raw sentence view is one.
+    terminal::leterminal->show();
+    terminal::leterminal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == terminal::leterminal; }, 2000));
+    program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+    polairedubateau->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([] { return nbactivations == 2; }, 2000));
 }

@@ -106,11 +106,6 @@ void regletimer()
 
 } // namespace
 
-bool portnomme(const QString &name)
-{
-    return comport::ComPort::isNamed(name);
-}
-
 Tconfport::Tconfport()
 {
     setObjectName(QStringLiteral("confport"));
@@ -347,10 +342,10 @@ void Tconfport::FormClose()
 
     w->Label23->setCaption(nomportgps);
     // A port given no name is closed, never opened under "None".
-    if (portgps->connected() && !portnomme(nomportgps))
+    if (portgps->connected() && !comport::ComPort::isNamed(nomportgps))
         portgps->close();
     portgps->setPort(nomportgps);
-    if (!portgps->connected() && portnomme(portgps->port())) {
+    if (!portgps->connected() && comport::ComPort::isNamed(portgps->port())) {
         portgps->open();
         w->Label23->setColor(lime);
     }

@@ -33,10 +33,6 @@ inline QString reptype;     // export sub-folder: "ocpn/", "maxs/" or "qtv/"
 // ground, course over ground, speed through water, heading.
 inline std::array<std::uint8_t, 4> nbechantillons{};
 
-// True when the port has a name that can be opened: none of "COM", "None"
-// and the empty text.
-bool portnomme(const QString &name);
-
 class Tconfport : public tk::Form {
     Q_OBJECT
 

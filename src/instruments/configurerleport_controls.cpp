@@ -5,6 +5,7 @@
 #include "instruments/settingsfiles.h"
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
+#include "recorder/looks.h"
 #include "recorder/nom.h"
 #include "toolkit/dialogs.h"
 
@@ -136,10 +137,8 @@ void Tconfport::CheckBox2Click()
     // The switch's look says whether recording is on: its green font.
     lespolaires::Tpolairedubateau *w = lespolaires::polairedubateau;
     const bool on = w->enronof->fontColor() == green;
-    QString caption = on ? QStringLiteral("Recording ON") : QStringLiteral("Recording OF");
-    if (CheckBox2->checked())
-        caption += QStringLiteral(" >");
-    w->enronof->setCaption(caption);
+    w->enronof->setCaption(on ? lespolaires::looks::captionon(lespolaires::knew)
+                              : lespolaires::looks::captionoff(lespolaires::knew));
 }
 
 std::optional<QString> Tconfport::choisirdossier()

@@ -172,13 +172,13 @@ void Tpolairedubateau::FormActivate()
     ComDataPacket1.stopString = QStringLiteral("\n");
 
     comport::ComPort *port = confport->portgps;
-    if (portSansNom(port->port())) {
+    if (!comport::ComPort::isNamed(port->port())) {
         tk::showMessage(QStringLiteral("No port COM !"));
         lookferme();
     }
     if (!port->connected())
         lookferme();
-    if (!port->connected() && !portSansNom(port->port())) {
+    if (!port->connected() && comport::ComPort::isNamed(port->port())) {
         port->open();
         lookouvert();
     }
@@ -188,7 +188,7 @@ void Tpolairedubateau::FormActivate()
 void Tpolairedubateau::lookferme()
 {
     nompolaire->setFontColor(red);
-    enronof->setCaption(knew == 1 ? QStringLiteral("Recording OF >") : QStringLiteral("Recording OF"));
+    enronof->setCaption(captionoff(knew));
     enronof->setFontColor(red);
     ListBox1->setColor(red);
     ListBox1->addLine(QStringLiteral("Closed"));
@@ -196,7 +196,7 @@ void Tpolairedubateau::lookferme()
 
 void Tpolairedubateau::lookouvert()
 {
-    enronof->setCaption(knew == 1 ? QStringLiteral("Recording ON >") : QStringLiteral("Recording ON"));
+    enronof->setCaption(captionon(knew));
     enronof->setFontColor(green);
     Label23->setColor(lime);
     nompolaire->setFontColor(green);

@@ -15,16 +15,6 @@ namespace {
 
 const QString nodata = QStringLiteral("No data");
 
-QString captionon()
-{
-    return knew == 1 ? QStringLiteral("Recording ON >") : QStringLiteral("Recording ON");
-}
-
-QString captionoff()
-{
-    return knew == 1 ? QStringLiteral("Recording OF >") : QStringLiteral("Recording OF");
-}
-
 bool lookon(const tk::Button *b)
 {
     return b->caption() == QLatin1String("Recording ON") || b->caption() == QLatin1String("Recording ON >");
@@ -45,7 +35,7 @@ void Tpolairedubateau::afficheoff()
     ListBox1->addLine(QStringLiteral("STOP !!!"));
     nompolaire->setFontColor(red);
     enronof->setFontColor(red);
-    enronof->setCaption(captionoff());
+    enronof->setCaption(captionoff(knew));
 }
 
 void Tpolairedubateau::afficheon()
@@ -54,7 +44,7 @@ void Tpolairedubateau::afficheon()
     ListBox1->setColor(silver);
     nompolaire->setFontColor(green);
     enronof->setFontColor(green);
-    enronof->setCaption(captionon());
+    enronof->setCaption(captionon(knew));
 }
 
 void Tpolairedubateau::RadioGroup2Click()
@@ -69,7 +59,7 @@ void Tpolairedubateau::RadioGroup2Click()
         if (Label23->color() != lime)
             return;
         enronof->setFontColor(green);
-        enronof->setCaption(captionon());
+        enronof->setCaption(captionon(knew));
         nompolaire->setFontColor(green);
         ListBox1->setColor(silver);
     };
@@ -193,7 +183,7 @@ void Tpolairedubateau::Timer2Timer()
     // so that an instrument plugged back in is picked up. A failure does
     // not stop the counting below; its error ends the tick.
     std::exception_ptr echec;
-    if (enregistre && !port->connected() && !portSansNom(port->port())) {
+    if (enregistre && !port->connected() && comport::ComPort::isNamed(port->port())) {
         try {
             port->open();
         } catch (...) {

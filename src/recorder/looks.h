@@ -1,12 +1,11 @@
 #pragma once
 
-// The colours of the main window's port and recording looks, and the rule
-// that tells a port without a usable name.
-
-#include "comport/comport.h"
+// The colours and captions of the main window's port and recording looks.
 
 #include <QColor>
 #include <QString>
+
+#include <cstdint>
 
 namespace lespolaires::looks {
 
@@ -15,10 +14,15 @@ inline const QColor green(0, 128, 0);
 inline const QColor lime(0, 255, 0);
 inline const QColor silver(192, 192, 192);
 
-// "COM", "None" and the empty text name no port: it is never opened.
-inline bool portSansNom(const QString &name)
+// The recording switch's captions; " >" marks "record only higher values".
+inline QString captionon(std::uint8_t knew)
 {
-    return !comport::ComPort::isNamed(name);
+    return knew == 1 ? QStringLiteral("Recording ON >") : QStringLiteral("Recording ON");
+}
+
+inline QString captionoff(std::uint8_t knew)
+{
+    return knew == 1 ? QStringLiteral("Recording OF >") : QStringLiteral("Recording OF");
 }
 
 } // namespace lespolaires::looks
