@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -283,7 +284,12 @@ void installActivationTracker()
 void endProgram()
 {
     ended = true;
-    QCoreApplication::exit(0);
+    // An exit asked while no event loop runs is not forgotten: every loop
+    // started after it, modal windows' and message boxes' included, would
+    // return at once. Without a running loop nothing is left to end: the
+    // program's own loop is not started once the program has ended.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 bool programEnded()

@@ -124,7 +124,8 @@ private:
 // Installs the focus tracker that drives the main window's activations.
 void installActivationTracker();
 
-// Ends the program: the event loop stops, no close handler runs.
+// Ends the program: the running event loops stop (or, with none running,
+// the program's loop never starts: see programEnded), no close handler runs.
 void endProgram();
 bool programEnded();
 void resetProgramEnded();
