@@ -25,6 +25,37 @@ bool ended = false;
 
 } // namespace
 
+Qt::WindowFlags windowFlagsFor(BorderStyle style, BorderIcons icons, FormStyle formStyle)
+{
+    Qt::WindowFlags f = Qt::Window;
+    if (style == BorderStyle::None) {
+        f |= Qt::FramelessWindowHint;
+    } else {
+        if (style == BorderStyle::ToolWindow || style == BorderStyle::SizeToolWin)
+            f = Qt::Tool;
+        // Only the buttons asked for: the window manager shows no other.
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (icons.testFlag(BorderIcon::SystemMenu)) {
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            const bool minMax = style == BorderStyle::Single || style == BorderStyle::Sizeable;
+            if (minMax && icons.testFlag(BorderIcon::Minimize))
+                f |= Qt::WindowMinimizeButtonHint;
+            if (minMax && icons.testFlag(BorderIcon::Maximize))
+                f |= Qt::WindowMaximizeButtonHint;
+        }
+        if (!isResizable(style))
+            f |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    if (formStyle == FormStyle::StayOnTop)
+        f |= Qt::WindowStaysOnTopHint;
+    return f;
+}
+
+bool isResizable(BorderStyle style)
+{
+    return style == BorderStyle::Sizeable || style == BorderStyle::SizeToolWin;
+}
+
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -38,7 +69,31 @@ Form::~Form()
 
 void Form::setClientSize(int width, int height)
 {
-    resize(width, height);
+    if (isResizable(border_))
+        resize(width, height);
+    else
+        setFixedSize(width, height);
+}
+
+void Form::setBorder(BorderStyle style, BorderIcons icons, FormStyle formStyle)
+{
+    border_ = style;
+    icons_ = icons;
+    formStyle_ = formStyle;
+    setWindowFlags(windowFlagsFor(style, icons, formStyle));
+    if (isResizable(style)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(size());
+    }
+}
+
+void Form::setOuterSize(int width, int height)
+{
+    outerSize_ = QSize(width, height);
+    const QSize frame = frameGeometry().size() - size();
+    resize(width - frame.width(), height - frame.height());
 }
 
 int Form::outerWidth() const
@@ -60,13 +115,6 @@ void Form::setColor(const QColor &color)
     p.setColor(QPalette::Window, color);
     setPalette(p);
     setAutoFillBackground(true);
-}
-
-void Form::setDialogBorder()
-{
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
 }
 
 void Form::centreOnScreen()
@@ -229,8 +277,48 @@ void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Not when the window system shows it again (a window restored).
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        placeOnShow();
         fire(onShow);
+    }
+}
+
+void Form::placeOnShow()
+{
+    if (position_ == Position::ScreenCenter)
+        centreOnScreen();
+    // The frame of a window is known only once the window manager has
+    // framed it, a moment after it is mapped.
+    if (position_ == Position::ScreenCenter || outerSize_.isValid()) {
+        frameWatches_ = 0;
+        watchFrame();
+    }
+}
+
+void Form::watchFrame()
+{
+    QPointer<Form> self(this);
+    QTimer::singleShot(frameWatches_ == 0 ? 0 : 25, this, [self] {
+        if (!self || !self->isVisible())
+            return;
+        if (self->frameGeometry().size() != self->size()) {
+            self->frameReported();
+        } else if (++self->frameWatches_ < 80) {
+            // Up to two seconds; a window system without frames never reports one.
+            self->watchFrame();
+        }
+    });
+}
+
+void Form::frameReported()
+{
+    if (outerSize_.isValid()) {
+        // The opening size only: the user's later sizes stand.
+        setOuterSize(outerSize_.width(), outerSize_.height());
+        outerSize_ = QSize();
+    }
+    if (position_ == Position::ScreenCenter)
+        centreOnScreen();
 }
 
 void Form::showAsMainWindow()
