@@ -33,27 +33,35 @@ bool anotherStaysOnTop(const QWidget &box)
     return false;
 }
 
-// A modal window of the program that stays on top only while it is open.
-class StayOnTopWhileOpen {
+// While a window of the program is shown modally it is a dialog that
+// belongs to the window that opened it (the window manager keeps it above
+// that window), and it stays on top while another window of the program
+// does; afterwards it is a window of its own again.
+class ModalShowing {
 public:
-    explicit StayOnTopWhileOpen(Form &form)
-        : form_(form), added_(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    explicit ModalShowing(Form &form) : form_(form), flags_(form.windowFlags())
     {
-        if (added_)
-            form_.setWindowFlag(Qt::WindowStaysOnTopHint, anotherStaysOnTop(form_));
-        added_ = added_ && form_.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        Qt::WindowFlags f = (flags_ & ~Qt::WindowType_Mask) | Qt::Dialog;
+        if (anotherStaysOnTop(form))
+            f |= Qt::WindowStaysOnTopHint;
+        form_.setWindowFlags(f);
+        QWidget *owner = boxOwner(&form);
+        form_.winId();
+        if (QWindow *handle = form_.windowHandle())
+            handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
     }
-    ~StayOnTopWhileOpen()
+    ~ModalShowing()
     {
-        if (added_)
-            form_.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        if (QWindow *handle = form_.windowHandle())
+            handle->setTransientParent(nullptr);
+        form_.setWindowFlags(flags_);
     }
-    StayOnTopWhileOpen(const StayOnTopWhileOpen &) = delete;
-    StayOnTopWhileOpen &operator=(const StayOnTopWhileOpen &) = delete;
+    ModalShowing(const ModalShowing &) = delete;
+    ModalShowing &operator=(const ModalShowing &) = delete;
 
 private:
     Form &form_;
-    bool added_;
+    Qt::WindowFlags flags_;
 };
 
 } // namespace
@@ -193,14 +201,8 @@ void ScreenDialogs::runModal(Form &form)
     NestedLoopScope scope;
     QEventLoop loop;
     const auto conn = QObject::connect(&form, &Form::closedModal, &loop, &QEventLoop::quit);
-    StayOnTopWhileOpen onTop(form);
+    ModalShowing showing(form);
     form.setWindowModality(Qt::ApplicationModal);
-    // Belongs to the window that opened it while it is open; the window
-    // itself stays one of the program's top-level windows.
-    QWidget *owner = boxOwner(&form);
-    form.winId();
-    if (QWindow *handle = form.windowHandle())
-        handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
     form.show();
     form.raise();
     form.activateWindow();
@@ -208,8 +210,6 @@ void ScreenDialogs::runModal(Form &form)
         loop.exec();
     QObject::disconnect(conn);
     form.setWindowModality(Qt::NonModal);
-    if (QWindow *handle = form.windowHandle())
-        handle->setTransientParent(nullptr);
 }
 
 } // namespace tk

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
+
 namespace tk {
 
 namespace {
@@ -291,6 +293,7 @@ void Form::placeOnShow()
     // framed it, a moment after it is mapped.
     if (position_ == Position::ScreenCenter || outerSize_.isValid()) {
         frameWatches_ = 0;
+        centredFor_ = 0;
         watchFrame();
     }
 }
@@ -301,24 +304,34 @@ void Form::watchFrame()
     QTimer::singleShot(frameWatches_ == 0 ? 0 : 25, this, [self] {
         if (!self || !self->isVisible())
             return;
-        if (self->frameGeometry().size() != self->size()) {
-            self->frameReported();
-        } else if (++self->frameWatches_ < 80) {
-            // Up to two seconds; a window system without frames never reports one.
+        // Up to two seconds: a window system without frames never reports
+        // one, and a window manager may place the window once more after
+        // framing it.
+        if (++self->frameWatches_ < 80 && !self->frameReported())
             self->watchFrame();
-        }
     });
 }
 
-void Form::frameReported()
+bool Form::frameReported()
 {
+    if (frameGeometry().size() == size())
+        return false;
     if (outerSize_.isValid()) {
         // The opening size only: the user's later sizes stand.
         setOuterSize(outerSize_.width(), outerSize_.height());
         outerSize_ = QSize();
     }
-    if (position_ == Position::ScreenCenter)
+    if (position_ != Position::ScreenCenter)
+        return true;
+    const QScreen *s = screen();
+    const QPoint off = s ? frameGeometry().center() - s->availableGeometry().center() : QPoint();
+    if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1) {
         centreOnScreen();
+        centredFor_ = 0;
+    }
+    // Done once it has stayed centred for a while (the window manager may
+    // still move it while it frames it).
+    return ++centredFor_ >= 40;
 }
 
 void Form::showAsMainWindow()

@@ -153,7 +153,7 @@ private:
     bool runCloseHandlers();
     void placeOnShow();
     void watchFrame();
-    void frameReported();
+    bool frameReported();
 
     std::unique_ptr<Canvas> canvas_;
     QColor color_;
@@ -168,6 +168,7 @@ private:
     Position position_ = Position::Designed;
     QSize outerSize_;
     int frameWatches_ = 0;
+    int centredFor_ = 0;
 };
 
 // Installs the focus tracker that drives the main window's activations.
