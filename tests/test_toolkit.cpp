@@ -376,3 +376,40 @@ TEST(StringGrid, ResizeKeepsTheCellsInBothSizesAndEditingTypesIntoTheSelection)
     QTest::keyClick(&g, Qt::Key_Up);
     EXPECT_EQ(g.row(), 1);
 }
+
+// The title-bar buttons each designed border asks of the window system.
+TEST(WindowBorders, EachBorderStyleAsksForItsButtonsOnly)
+{
+    using tk::BorderIcon;
+    using tk::BorderStyle;
+    const tk::BorderIcons sysMenu = BorderIcon::SystemMenu;
+    struct Case {
+        BorderStyle style;
+        tk::BorderIcons icons;
+        bool close, minimize, maximize, fixed;
+    };
+    const Case cases[] = {
+        {BorderStyle::Sizeable, tk::allBorderIcons, true, true, true, false},
+        {BorderStyle::Single, sysMenu, true, false, false, true},
+        {BorderStyle::Single, tk::allBorderIcons, true, true, true, true},
+        {BorderStyle::Single, {}, false, false, false, true},
+        // Without the system menu no button at all.
+        {BorderStyle::Sizeable, BorderIcon::Minimize | BorderIcon::Maximize, false, false, false, false},
+        // A dialog border has only the close button, whatever is asked.
+        {BorderStyle::Dialog, tk::allBorderIcons, true, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        const Qt::WindowFlags f = tk::windowFlagsFor(c.style, c.icons, tk::FormStyle::Normal);
+        EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint)) << "no button the window did not ask for";
+        EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint));
+        EXPECT_EQ(f.testFlag(Qt::WindowCloseButtonHint), c.close);
+        EXPECT_EQ(f.testFlag(Qt::WindowMinimizeButtonHint), c.minimize);
+        EXPECT_EQ(f.testFlag(Qt::WindowMaximizeButtonHint), c.maximize);
+        EXPECT_EQ(!tk::isResizable(c.style), c.fixed);
+        EXPECT_FALSE(f.testFlag(Qt::WindowStaysOnTopHint));
+    }
+    EXPECT_TRUE(
+        tk::windowFlagsFor(BorderStyle::Single, sysMenu, tk::FormStyle::StayOnTop).testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(tk::windowFlagsFor(BorderStyle::None, {}, tk::FormStyle::Normal).testFlag(Qt::FramelessWindowHint));
+}

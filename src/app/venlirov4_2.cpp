@@ -22,7 +22,7 @@ namespace venlirov4_2 {
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Venliro"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Venliro"));
+    // No display name: Qt would append it to every window's caption.
     QApplication::setQuitOnLastWindowClosed(false);
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);

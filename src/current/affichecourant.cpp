@@ -97,16 +97,12 @@ Tafcourant::Tafcourant()
 {
     setObjectName(QStringLiteral("afcourant"));
     setCaption(QStringLiteral("The current"));
-    // Stays on top; a fixed border with only the system menu and the close box.
-    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setBorder(tk::BorderStyle::Single, tk::BorderIcon::SystemMenu, tk::FormStyle::StayOnTop);
+    setPosition(tk::Position::ScreenCenter);
     setClientSize(largeurfenetre, hauteurfenetre);
-    setFixedSize(largeurfenetre, hauteurfenetre);
     setColor(creme);
     setActivationSource(true);
     setToolTip(QStringLiteral("Right click to change the timer"));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     createComponents();
 
     // The surface starts in the window's colour.

@@ -110,11 +110,11 @@ Tconfport::Tconfport()
 {
     setObjectName(QStringLiteral("confport"));
     setCaption(QStringLiteral("Configure "));
+    setBorder(tk::BorderStyle::Single, tk::BorderIcon::SystemMenu);
+    setPosition(tk::Position::ScreenCenter);
     setClientSize(1001, 404);
-    setDialogBorder();
     setColor(skyBlue);
     createComponents();
-    centreOnScreen();
     onActivate = [this] { FormActivate(); };
     onClose = [this] { FormClose(); };
 }

@@ -10,15 +10,9 @@ Tleterminal::Tleterminal()
 {
     setObjectName(QStringLiteral("leterminal"));
     setCaption(QStringLiteral("Nmea sentences"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setBorder(tk::BorderStyle::Single, tk::BorderIcon::SystemMenu, tk::FormStyle::StayOnTop);
+    setPosition(tk::Position::ScreenCenter);
     setClientSize(697, 393);
-    setFixedSize(697, 393);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
     setActivationSource(true);
 
     ListBox1 = new tk::ListBox(this);

@@ -26,11 +26,9 @@ Tlescoul::Tlescoul()
     using tk::Label;
     setObjectName(QStringLiteral("lescoul"));
     setCaption(QStringLiteral("Colors choises"));
-    // A single border, no title-bar buttons, above the other windows.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setBorder(tk::BorderStyle::Single, {}, tk::FormStyle::StayOnTop);
+    setPosition(tk::Position::ScreenCenter);
     setClientSize(425, 328);
-    setFixedSize(425, 328);
     setColor(QColor(0, 128, 128));
 
     static const int tops[] = {0, 25, 64, 105, 144, 185};
@@ -100,7 +98,6 @@ void Tlescoul::init(std::uint8_t mode)
 
 void Tlescoul::FormActivate()
 {
-    centreOnScreen();
     init(choixcouleur);
     for (int n = 1; n <= 5; ++n)
         echantillon(n)->setColor(toQColor(lescouleurs[static_cast<std::size_t>(10 + n)]));

@@ -34,13 +34,11 @@ Teditpol::Teditpol()
 {
     setObjectName(QStringLiteral("editpol"));
     setCaption(QStringLiteral("Edit a polar"));
+    setBorder(tk::BorderStyle::Single, tk::BorderIcon::SystemMenu, tk::FormStyle::StayOnTop);
+    setPosition(tk::Position::ScreenCenter);
     setClientSize(988, 543);
-    setFixedSize(988, 543);
-    setDialogBorder();
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setColor(QColor(166, 202, 240));
     createComponents();
-    centreOnScreen();
 }
 
 void Teditpol::createComponents()

@@ -60,8 +60,9 @@ Taide::Taide()
 {
     setObjectName(QStringLiteral("aide"));
     setCaption(QStringLiteral("Help for Venliro version 4"));
+    setBorder(tk::BorderStyle::Dialog, tk::BorderIcon::SystemMenu, tk::FormStyle::StayOnTop);
+    setPosition(tk::Position::ScreenCenter);
     setClientSize(779, 540);
-    setFixedSize(779, 540);
     setActivationSource(true);
     Memo1 = new tk::Memo(this);
     Memo1->setBounds(0, 0, 779, 540);

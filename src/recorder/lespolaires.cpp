@@ -35,11 +35,14 @@ Tpolairedubateau::Tpolairedubateau()
     setCaption(QStringLiteral("Polar"));
     // The design's client area; the window is then laid out from its size.
     setClientSize(1020, 583);
+    setBorder(tk::BorderStyle::Sizeable);
+    setPosition(tk::Position::ScreenCenter);
     setMinimumSize(1, 1);
     createComponents();
     connectecouleurs();
-    // The window's designed size, 1024 x 600; the layout follows it.
-    resize(1024, 600);
+    // The window's designed size, 1024 x 600 frame included; the layout
+    // follows it.
+    setOuterSize(1024, 600);
     onActivate = [this] { FormActivate(); };
     onCloseQuery = [this](bool &canClose) { FormCloseQuery(canClose); };
     onClose = [this] { FormClose(); };

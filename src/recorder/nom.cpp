@@ -38,8 +38,9 @@ Tnomboat::Tnomboat()
 {
     setObjectName(QStringLiteral("nomboat"));
     setCaption(QStringLiteral("Boat Name"));
+    setBorder(tk::BorderStyle::Dialog, tk::BorderIcon::SystemMenu);
+    setPosition(tk::Position::ScreenCenter);
     setClientSize(353, 161);
-    setDialogBorder();
     Panel1 = new tk::Panel(this);
     Panel1->setBounds(0, 0, 353, 161);
     Panel1->setColor(QColor(166, 202, 240));
@@ -55,7 +56,6 @@ Tnomboat::Tnomboat()
     Button1->onClick = [this] { Button1Click(); };
     QObject::connect(LabeledEdit1, &QLineEdit::returnPressed, this, [this] { tk::fire([this] { Button1Click(); }); });
     onClose = [this] { FormClose(); };
-    centreOnScreen();
 }
 
 void Tnomboat::FormCreate()

@@ -12,13 +12,10 @@ Trenampol::Trenampol()
 {
     setObjectName(QStringLiteral("renampol"));
     setCaption(QStringLiteral("Rename a polar"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint);
+    setBorder(tk::BorderStyle::Dialog, tk::BorderIcon::SystemMenu, tk::FormStyle::StayOnTop);
+    setPosition(tk::Position::ScreenCenter);
     setClientSize(406, 112);
-    setFixedSize(406, 112);
     setColor(QColor(192, 192, 192));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     Label1 = new tk::Label(this, QStringLiteral("The new name"));
     Label1->setBounds(16, 8, 200, 20);

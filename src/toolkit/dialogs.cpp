@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace tk {
 
@@ -19,11 +20,75 @@ DialogSeam *current = nullptr;
 
 QString title()
 {
-    const QString t = QApplication::applicationDisplayName();
+    const QString t = QApplication::applicationName();
     return t.isEmpty() ? QStringLiteral("Venliro") : t;
 }
 
+bool anotherStaysOnTop(const QWidget &box)
+{
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != &box && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+    }
+    return false;
+}
+
+// While a window of the program is shown modally it is a dialog that
+// belongs to the window that opened it (the window manager keeps it above
+// that window), and it stays on top while another window of the program
+// does; afterwards it is a window of its own again.
+class ModalShowing {
+public:
+    explicit ModalShowing(Form &form) : form_(form), flags_(form.windowFlags())
+    {
+        Qt::WindowFlags f = (flags_ & ~Qt::WindowType_Mask) | Qt::Dialog;
+        if (anotherStaysOnTop(form))
+            f |= Qt::WindowStaysOnTopHint;
+        form_.setWindowFlags(f);
+        QWidget *owner = boxOwner(&form);
+        form_.winId();
+        if (QWindow *handle = form_.windowHandle())
+            handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+    }
+    ~ModalShowing()
+    {
+        if (QWindow *handle = form_.windowHandle())
+            handle->setTransientParent(nullptr);
+        form_.setWindowFlags(flags_);
+    }
+    ModalShowing(const ModalShowing &) = delete;
+    ModalShowing &operator=(const ModalShowing &) = delete;
+
+private:
+    Form &form_;
+    Qt::WindowFlags flags_;
+};
+
 } // namespace
+
+QWidget *boxOwner(const QWidget *box)
+{
+    QWidget *owner = QApplication::activeWindow();
+    if (!owner || owner == box)
+        owner = QApplication::activeModalWidget();
+    if (!owner || owner == box) {
+        // The topmost modal window of the program that is still open.
+        owner = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != box && w->isVisible() && w->isModal())
+                owner = w;
+        }
+    }
+    if (!owner || owner == box)
+        owner = Form::mainWindow();
+    return owner == box ? nullptr : owner;
+}
+
+void prepareBox(QWidget &box)
+{
+    if (anotherStaysOnTop(box))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
 
 DialogSeam &dialogs()
 {
@@ -58,21 +123,26 @@ void showError(const QString &text)
 void ScreenDialogs::message(const QString &text)
 {
     NestedLoopScope scope;
-    QMessageBox box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok, boxOwner());
+    prepareBox(box);
     box.exec();
 }
 
 bool ScreenDialogs::warningYesNo(const QString &text)
 {
     NestedLoopScope scope;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
+                    boxOwner());
+    prepareBox(box);
     return box.exec() == QMessageBox::Yes;
 }
 
 Answer ScreenDialogs::questionYesNoCancel(const QString &caption, const QString &text)
 {
     NestedLoopScope scope;
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    boxOwner());
+    prepareBox(box);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -87,37 +157,43 @@ Answer ScreenDialogs::questionYesNoCancel(const QString &caption, const QString 
 void ScreenDialogs::error(const QString &text)
 {
     NestedLoopScope scope;
-    QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, boxOwner());
+    prepareBox(box);
     box.exec();
 }
 
 std::optional<QColor> ScreenDialogs::chooseColor(const QColor &initial)
 {
     NestedLoopScope scope;
-    // Over the window that asks, which may be one that stays on top.
-    const QColor c =
-        QColorDialog::getColor(initial, QApplication::activeWindow(), QString(), QColorDialog::DontUseNativeDialog);
-    if (!c.isValid())
+    QColorDialog dialog(initial, boxOwner());
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    prepareBox(dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
-    return c;
+    return dialog.selectedColor();
 }
 
 std::optional<QString> ScreenDialogs::chooseFolder(const QString &caption, const QString &start)
 {
     NestedLoopScope scope;
-    const QString d = QFileDialog::getExistingDirectory(nullptr, caption, start);
-    if (d.isEmpty())
+    QFileDialog dialog(boxOwner(), caption, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    prepareBox(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return d;
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QString> ScreenDialogs::openFile(const QString &caption, const QString &folder, const QString &filter)
 {
     NestedLoopScope scope;
-    const QString f = QFileDialog::getOpenFileName(nullptr, caption, folder, filter);
-    if (f.isEmpty())
+    QFileDialog dialog(boxOwner(), caption, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    prepareBox(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return f;
+    return dialog.selectedFiles().constFirst();
 }
 
 void ScreenDialogs::runModal(Form &form)
@@ -125,6 +201,7 @@ void ScreenDialogs::runModal(Form &form)
     NestedLoopScope scope;
     QEventLoop loop;
     const auto conn = QObject::connect(&form, &Form::closedModal, &loop, &QEventLoop::quit);
+    ModalShowing showing(form);
     form.setWindowModality(Qt::ApplicationModal);
     form.show();
     form.raise();

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace tk {
 
 class Form;
@@ -49,6 +51,17 @@ void showMessage(const QString &text);
 bool askWarningYesNo(const QString &text);
 Answer askQuestion(const QString &title, const QString &text);
 void showError(const QString &text);
+
+// The window a box, dialog or modal window opens over: the program's
+// active window; when none of the program's windows is active (another
+// program has the focus, or the program has just started), the modal
+// window open, else the main window. Never box itself.
+QWidget *boxOwner(const QWidget *box = nullptr);
+// Readies a box, dialog or modal window to be shown: it belongs to its
+// owner (the window manager keeps it above that window) and, while any
+// window of the program that stays on top is shown, it stays on top too,
+// so that no window of the program covers it while it is open.
+void prepareBox(QWidget &box);
 
 // The on-screen implementation, over Qt's message boxes and dialogs.
 class ScreenDialogs : public DialogSeam {

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
+
 namespace tk {
 
 namespace {
@@ -25,6 +27,37 @@ QPointer<Form> theMainWindow;
 bool ended = false;
 
 } // namespace
+
+Qt::WindowFlags windowFlagsFor(BorderStyle style, BorderIcons icons, FormStyle formStyle)
+{
+    Qt::WindowFlags f = Qt::Window;
+    if (style == BorderStyle::None) {
+        f |= Qt::FramelessWindowHint;
+    } else {
+        if (style == BorderStyle::ToolWindow || style == BorderStyle::SizeToolWin)
+            f = Qt::Tool;
+        // Only the buttons asked for: the window manager shows no other.
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (icons.testFlag(BorderIcon::SystemMenu)) {
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            const bool minMax = style == BorderStyle::Single || style == BorderStyle::Sizeable;
+            if (minMax && icons.testFlag(BorderIcon::Minimize))
+                f |= Qt::WindowMinimizeButtonHint;
+            if (minMax && icons.testFlag(BorderIcon::Maximize))
+                f |= Qt::WindowMaximizeButtonHint;
+        }
+        if (!isResizable(style))
+            f |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    if (formStyle == FormStyle::StayOnTop)
+        f |= Qt::WindowStaysOnTopHint;
+    return f;
+}
+
+bool isResizable(BorderStyle style)
+{
+    return style == BorderStyle::Sizeable || style == BorderStyle::SizeToolWin;
+}
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -39,7 +72,31 @@ Form::~Form()
 
 void Form::setClientSize(int width, int height)
 {
-    resize(width, height);
+    if (isResizable(border_))
+        resize(width, height);
+    else
+        setFixedSize(width, height);
+}
+
+void Form::setBorder(BorderStyle style, BorderIcons icons, FormStyle formStyle)
+{
+    border_ = style;
+    icons_ = icons;
+    formStyle_ = formStyle;
+    setWindowFlags(windowFlagsFor(style, icons, formStyle));
+    if (isResizable(style)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(size());
+    }
+}
+
+void Form::setOuterSize(int width, int height)
+{
+    outerSize_ = QSize(width, height);
+    const QSize frame = frameGeometry().size() - size();
+    resize(width - frame.width(), height - frame.height());
 }
 
 int Form::outerWidth() const
@@ -61,13 +118,6 @@ void Form::setColor(const QColor &color)
     p.setColor(QPalette::Window, color);
     setPalette(p);
     setAutoFillBackground(true);
-}
-
-void Form::setDialogBorder()
-{
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
 }
 
 void Form::centreOnScreen()
@@ -230,8 +280,59 @@ void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Not when the window system shows it again (a window restored).
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        placeOnShow();
         fire(onShow);
+    }
+}
+
+void Form::placeOnShow()
+{
+    if (position_ == Position::ScreenCenter)
+        centreOnScreen();
+    // The frame of a window is known only once the window manager has
+    // framed it, a moment after it is mapped.
+    if (position_ == Position::ScreenCenter || outerSize_.isValid()) {
+        frameWatches_ = 0;
+        centredFor_ = 0;
+        watchFrame();
+    }
+}
+
+void Form::watchFrame()
+{
+    QPointer<Form> self(this);
+    QTimer::singleShot(frameWatches_ == 0 ? 0 : 25, this, [self] {
+        if (!self || !self->isVisible())
+            return;
+        // Up to two seconds: a window system without frames never reports
+        // one, and a window manager may place the window once more after
+        // framing it.
+        if (++self->frameWatches_ < 80 && !self->frameReported())
+            self->watchFrame();
+    });
+}
+
+bool Form::frameReported()
+{
+    if (frameGeometry().size() == size())
+        return false;
+    if (outerSize_.isValid()) {
+        // The opening size only: the user's later sizes stand.
+        setOuterSize(outerSize_.width(), outerSize_.height());
+        outerSize_ = QSize();
+    }
+    if (position_ != Position::ScreenCenter)
+        return true;
+    const QScreen *s = screen();
+    const QPoint off = s ? frameGeometry().center() - s->availableGeometry().center() : QPoint();
+    if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1) {
+        centreOnScreen();
+        centredFor_ = 0;
+    }
+    // Done once it has stayed centred for a while (the window manager may
+    // still move it while it frames it).
+    return ++centredFor_ >= 40;
 }
 
 void Form::showAsMainWindow()

@@ -23,6 +23,34 @@ namespace tk {
 
 enum class ModalResult { None, Ok, Cancel };
 
+// The border a window is designed with: whether it can be resized and how
+// its title bar looks.
+enum class BorderStyle {
+    None,        // no border, no title bar
+    Single,      // fixed size; the border icons as given
+    Sizeable,    // resizable; the border icons as given
+    Dialog,      // fixed size; only the close button, whatever the icons
+    ToolWindow,  // fixed size, small title bar, only the close button
+    SizeToolWin, // resizable, small title bar, only the close button
+};
+// The title-bar buttons asked for. Without the system menu the title bar
+// has no button at all; the system menu brings the close button.
+enum class BorderIcon { SystemMenu = 0x1, Minimize = 0x2, Maximize = 0x4 };
+Q_DECLARE_FLAGS(BorderIcons, BorderIcon)
+Q_DECLARE_OPERATORS_FOR_FLAGS(BorderIcons)
+inline constexpr BorderIcons allBorderIcons = BorderIcon::SystemMenu | BorderIcon::Minimize | BorderIcon::Maximize;
+enum class FormStyle { Normal, StayOnTop };
+// Where a window opens each time it is shown.
+enum class Position {
+    Designed,     // where it was put (or where the window manager puts it)
+    ScreenCenter, // centred on the screen
+};
+
+// The window system flags of a designed border; the one place where the
+// border styles meet Qt.
+Qt::WindowFlags windowFlagsFor(BorderStyle style, BorderIcons icons, FormStyle formStyle);
+bool isResizable(BorderStyle style);
+
 class Form : public QWidget {
     Q_OBJECT
 
@@ -41,8 +69,20 @@ public:
     int outerHeight() const;
     void setColor(const QColor &color);
     QColor color() const { return color_; }
-    // A fixed border with only the close button.
-    void setDialogBorder();
+    // The window's border and title-bar buttons, and whether it stays on
+    // top of the other windows. A fixed border keeps the client size set
+    // by setClientSize.
+    void setBorder(BorderStyle style, BorderIcons icons = allBorderIcons, FormStyle formStyle = FormStyle::Normal);
+    BorderStyle borderStyle() const { return border_; }
+    BorderIcons borderIcons() const { return icons_; }
+    bool staysOnTop() const { return formStyle_ == FormStyle::StayOnTop; }
+    // Where the window opens each time it is shown. Centring counts the
+    // frame as soon as the window system reports it.
+    void setPosition(Position position) { position_ = position; }
+    // The outer size, frame and caption included: the client area is made
+    // smaller by the frame as soon as the window system reports it (until
+    // then, and where it reports none, the client area has this size).
+    void setOuterSize(int width, int height);
     // Centres the window on the screen it is on.
     void centreOnScreen();
 
@@ -111,6 +151,9 @@ protected:
 
 private:
     bool runCloseHandlers();
+    void placeOnShow();
+    void watchFrame();
+    bool frameReported();
 
     std::unique_ptr<Canvas> canvas_;
     QColor color_;
@@ -119,6 +162,13 @@ private:
     bool closingByHandlers_ = false;
     bool activationSource_ = false;
     ModalResult modalResult_ = ModalResult::None;
+    BorderStyle border_ = BorderStyle::Sizeable;
+    BorderIcons icons_ = allBorderIcons;
+    FormStyle formStyle_ = FormStyle::Normal;
+    Position position_ = Position::Designed;
+    QSize outerSize_;
+    int frameWatches_ = 0;
+    int centredFor_ = 0;
 };
 
 // Installs the focus tracker that drives the main window's activations.

@@ -1,0 +1,246 @@
+// The program's windows as a user sees them on a desktop with a window
+// manager: their captions, the title-bar buttons the window manager grants
+// them, where they open, and that a box opened by the program is never
+// hidden under one of the program's windows, those that stay on top
+// included. Each test has a desktop of its own and starts the real program
+// on a folder of its own.
+
+#include "support/desktop.h"
+#include "support/endtoend.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using screenenv::Desktop;
+using screenenv::RunningProgram;
+using screenenv::WindowId;
+
+constexpr int screenWidth = 1280;
+constexpr int screenHeight = 1024;
+
+// Points of the main window's client area at its designed size, 1024 x 600
+// frame included: the buttons of the top band.
+constexpr QPoint confButton{978, 15};
+constexpr QPoint helpButton{978, 39};
+constexpr QPoint rawViewButton{934, 39};
+constexpr QPoint currentButton{766, 12};
+// A point of the left column that the raw view does not cover.
+constexpr QPoint leftColumn{60, 520};
+
+// The caption of the program's message boxes.
+const QString boxCaption = QStringLiteral("Venliro");
+
+#define NEED_DESKTOP(desktop)                                                                                          \
+    if (!(desktop).ok())                                                                                               \
+    GTEST_SKIP() << (desktop).why().toStdString()
+
+// The program on its own desktop with a boat and settings whose port has no
+// name, so that each activation of the main window says "No port COM !".
+struct Session {
+    Desktop desktop{screenWidth, screenHeight};
+    RunningProgram program{desktop};
+    WindowId main = 0;
+
+    bool start(bool withBoat = true)
+    {
+        testenv::Settings settings;
+        settings.sentences = {1, 1, 1, 0, 1};
+        QDir().mkpath(program.folder());
+        testenv::writeSettings(program.folder(), settings);
+        if (!withBoat)
+            QFile::remove(program.folder() + QStringLiteral("config/confnom.nom"));
+        return program.start();
+    }
+
+    // Waits for the main window under its caption.
+    bool waitForMain()
+    {
+        const auto w = desktop.waitForWindow(QStringLiteral("Polar of Aurora Full auto"));
+        main = w.value_or(0);
+        return main != 0;
+    }
+
+    // Answers every box the program shows until none is left.
+    void answerBoxes()
+    {
+        for (int i = 0; i < 5; ++i) {
+            const auto box = desktop.waitForWindow(boxCaption, 1500);
+            if (!box)
+                return;
+            desktop.key(*box, QStringLiteral("Return"));
+            (void)QTest::qWaitFor([&] { return !desktop.findWindow(boxCaption); }, 3000);
+        }
+    }
+
+    std::string picture(const char *name)
+    {
+        const QString path = QDir::temp().filePath(QStringLiteral("venliro-%1.png").arg(QLatin1String(name)));
+        desktop.screenshot(path);
+        return "screen: " + path.toStdString() + "\nprogram output:\n" + program.output().toStdString();
+    }
+};
+
+// Centred, to within the given pixels (a window whose frame Qt learns late
+// may stay centred by its client area, half a caption lower).
+bool centredOnScreen(const QRect &outer, int within = 1)
+{
+    const QPoint c = outer.center() - QPoint(screenWidth / 2, screenHeight / 2);
+    return std::abs(c.x()) <= within && std::abs(c.y()) <= within;
+}
+
+// Waits until the window stands centred, frame included (the window is
+// placed once more when its frame is known); its outer rectangle.
+QRect waitCentred(const Desktop &desktop, WindowId w, int within = 1)
+{
+    QRect outer;
+    (void)QTest::qWaitFor(
+        [&] {
+            outer = desktop.outerGeometry(w);
+            return centredOnScreen(outer, within);
+        },
+        3000);
+    return outer;
+}
+
+// The title bar as the user meets it: the close box, the minimise and
+// maximise buttons (the window manager draws those that the window's
+// Motif decorations ask for), and whether the border resizes.
+struct TitleBar {
+    bool close, minimize, maximize, resize;
+};
+
+TitleBar titleBarOf(const Desktop &desktop, WindowId w)
+{
+    const QStringList a = desktop.allowedActions(w);
+    // flags, functions, decorations, ...; decorations: all 0x1, minimise
+    // 0x20, maximise 0x40, counted when flags say decorations (0x2).
+    const QList<qint64> motif = desktop.numbers(w, "_MOTIF_WM_HINTS");
+    const qint64 decorations = motif.size() >= 3 && (motif[0] & 0x2) ? motif[2] : 0x1;
+    const bool maximizable = a.contains(QStringLiteral("MAXIMIZE_HORZ")) || a.contains(QStringLiteral("MAXIMIZE_VERT"));
+    return {a.contains(QStringLiteral("CLOSE")), (decorations & 0x21) != 0 && a.contains(QStringLiteral("MINIMIZE")),
+            (decorations & 0x41) != 0 && maximizable, a.contains(QStringLiteral("RESIZE"))};
+}
+
+void expectTitleBar(const Desktop &desktop, WindowId w, TitleBar wanted, const QString &caption)
+{
+    const TitleBar got = titleBarOf(desktop, w);
+    const std::string what =
+        caption.toStdString() + ": " + desktop.allowedActions(w).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(got.close, wanted.close) << what;
+    EXPECT_EQ(got.minimize, wanted.minimize) << what;
+    EXPECT_EQ(got.maximize, wanted.maximize) << what;
+    EXPECT_EQ(got.resize, wanted.resize) << what;
+}
+
+} // namespace
+
+TEST(WindowsOnScreen, MainWindowOpensWithItsCaptionAtItsOuterSizeCentredAndItsBoxAboveIt)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.waitForMain()) << s.picture("main-caption");
+    // The first activation finds no port name: its box belongs to the main
+    // window and stands above it.
+    const auto box = s.desktop.waitForWindow(boxCaption);
+    ASSERT_TRUE(box) << s.picture("main-box");
+    EXPECT_EQ(s.desktop.transientFor(*box), s.main);
+    EXPECT_TRUE(s.desktop.isAbove(*box, s.main));
+    s.answerBoxes();
+
+    // The frame is reported: the outer size is the design's, centred.
+    const QRect outer = waitCentred(s.desktop, s.main);
+    EXPECT_NE(outer, s.desktop.clientGeometry(s.main)) << "the window manager reports a frame";
+    EXPECT_EQ(outer.size(), QSize(1024, 600)) << s.picture("main-size");
+    EXPECT_TRUE(centredOnScreen(outer)) << outer.x() << "," << outer.y();
+    expectTitleBar(s.desktop, s.main, {true, true, true, true}, QStringLiteral("main window"));
+}
+
+TEST(WindowsOnScreen, WindowsOpenCentredWithTheirCaptionAndOnlyTheirTitleBarButtons)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.waitForMain()) << s.picture("windows-main");
+    s.answerBoxes();
+
+    // Modeless windows that stay on top, each opened from the main window's
+    // top band and closed again.
+    struct Case {
+        QPoint button;
+        QString caption;
+    };
+    const Case cases[] = {
+        {rawViewButton, QStringLiteral("Nmea sentences")},
+        {helpButton, QStringLiteral("Help for Venliro version 4")},
+        {currentButton, QStringLiteral("The current")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        s.desktop.click(s.main, c.button.x(), c.button.y());
+        const auto w = s.desktop.waitForWindow(c.caption);
+        ASSERT_TRUE(w) << s.picture("windows-open");
+        EXPECT_TRUE(s.desktop.state(*w).contains(QStringLiteral("ABOVE"))) << "stays on top";
+        expectTitleBar(s.desktop, *w, {true, false, false, false}, c.caption);
+        const QRect outer = waitCentred(s.desktop, *w, 12);
+        EXPECT_TRUE(centredOnScreen(outer, 12))
+            << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+        s.desktop.key(*w, QStringLiteral("alt+F4"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !s.desktop.findWindow(c.caption); }, 5000));
+        s.answerBoxes();
+    }
+
+    // The settings window, modal, fixed, with only the close button.
+    s.desktop.click(s.main, confButton.x(), confButton.y());
+    const auto conf = s.desktop.waitForWindow(QStringLiteral("Configure "));
+    ASSERT_TRUE(conf) << s.picture("windows-conf");
+    expectTitleBar(s.desktop, *conf, {true, false, false, false}, QStringLiteral("settings"));
+    const QRect confOuter = waitCentred(s.desktop, *conf, 12);
+    EXPECT_TRUE(centredOnScreen(confOuter, 12))
+        << confOuter.x() << "," << confOuter.y() << " " << confOuter.width() << "x" << confOuter.height();
+    EXPECT_EQ(s.desktop.transientFor(*conf), s.main) << "belongs to the window that opened it";
+}
+
+TEST(WindowsOnScreen, BoatNameDialogOfTheFirstStartHasOnlyTheCloseButton)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    ASSERT_TRUE(s.start(false));
+    const auto w = s.desktop.waitForWindow(QStringLiteral("Boat Name"));
+    ASSERT_TRUE(w) << s.picture("boatname");
+    expectTitleBar(s.desktop, *w, {true, false, false, false}, QStringLiteral("Boat Name"));
+}
+
+TEST(WindowsOnScreen, BoxesAndModalWindowsStayAboveTheWindowsThatStayOnTop)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.waitForMain()) << s.picture("stacking-main");
+    s.answerBoxes();
+
+    s.desktop.click(s.main, rawViewButton.x(), rawViewButton.y());
+    const auto raw = s.desktop.waitForWindow(QStringLiteral("Nmea sentences"));
+    ASSERT_TRUE(raw) << s.picture("stacking-raw");
+
+    // Back on the main window, its activation asks for a port again: the
+    // box is not hidden under the raw view.
+    s.desktop.click(s.main, leftColumn.x(), leftColumn.y());
+    const auto box = s.desktop.waitForWindow(boxCaption);
+    ASSERT_TRUE(box) << s.picture("stacking-box");
+    QTest::qWait(300);
+    EXPECT_TRUE(s.desktop.isAbove(*box, *raw)) << s.picture("stacking-box-above");
+    EXPECT_TRUE(s.desktop.isAbove(*box, s.main));
+    s.answerBoxes();
+
+    // The modal settings window is not covered by the raw view either.
+    s.desktop.click(s.main, confButton.x(), confButton.y());
+    const auto conf = s.desktop.waitForWindow(QStringLiteral("Configure "));
+    ASSERT_TRUE(conf) << s.picture("stacking-conf");
+    QTest::qWait(300);
+    EXPECT_TRUE(s.desktop.isAbove(*conf, *raw)) << s.picture("stacking-conf-above");
+}

@@ -1,0 +1,293 @@
+#include "support/desktop.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace screenenv {
+
+namespace {
+
+bool haveTool(const char *name)
+{
+    return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty();
+}
+
+void endProcess(QProcess &p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+}
+
+} // namespace
+
+Desktop::Desktop(int width, int height)
+{
+    for (const char *tool : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool"}) {
+        if (!haveTool(tool)) {
+            why_ = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
+            return;
+        }
+    }
+    // The server writes the display it took on its standard output.
+    server_.setProcessChannelMode(QProcess::SeparateChannels);
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server_.waitForStarted(5000)) {
+        why_ = QStringLiteral("Xvfb did not start");
+        return;
+    }
+    QByteArray number;
+    QDeadlineTimer deadline(10000);
+    while (!number.contains('\n') && !deadline.hasExpired() && server_.state() == QProcess::Running) {
+        server_.waitForReadyRead(200);
+        number += server_.readAllStandardOutput();
+    }
+    if (!number.contains('\n')) {
+        why_ = QStringLiteral("Xvfb gave no display");
+        return;
+    }
+    display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    windowManager_.setProcessEnvironment(environment());
+    windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    windowManager_.setStandardOutputFile(QProcess::nullDevice());
+    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!windowManager_.waitForStarted(5000)) {
+        why_ = QStringLiteral("openbox did not start");
+        return;
+    }
+    // The window manager is ready once it has named itself on the root.
+    ok_ = QTest::qWaitFor(
+        [&] {
+            return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QLatin1String("window id"));
+        },
+        10000);
+    if (!ok_)
+        why_ = QStringLiteral("openbox did not manage the display");
+}
+
+Desktop::~Desktop()
+{
+    endProcess(windowManager_);
+    endProcess(server_);
+}
+
+QProcessEnvironment Desktop::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("XAUTHORITY"));
+    return env;
+}
+
+QString Desktop::run(const QString &tool, const QStringList &arguments) const
+{
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(tool, arguments);
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString Desktop::property(WindowId window, const char *name) const
+{
+    const QString out =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QString::fromLatin1(name)});
+    const qsizetype eq = out.indexOf(QLatin1Char('='));
+    if (eq < 0) {
+        // "WM_TRANSIENT_FOR(WINDOW): window id # 0x..." has no "=".
+        const qsizetype hash = out.indexOf(QLatin1Char('#'));
+        return hash < 0 ? QString() : out.mid(hash + 1).trimmed();
+    }
+    return out.mid(eq + 1).trimmed();
+}
+
+QList<qint64> Desktop::numbers(WindowId window, const char *name) const
+{
+    QList<qint64> values;
+    for (const QString &part : property(window, name).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 v = part.trimmed().toLongLong(&ok, 0);
+        if (ok)
+            values.append(v);
+    }
+    return values;
+}
+
+QList<WindowId> Desktop::stacking() const
+{
+    const QString out =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<WindowId> windows;
+    const qsizetype hash = out.indexOf(QLatin1Char('#'));
+    if (hash < 0)
+        return windows;
+    for (const QString &part : out.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const WindowId w = part.trimmed().toULong(&ok, 0);
+        if (ok)
+            windows.append(w);
+    }
+    return windows;
+}
+
+QString Desktop::title(WindowId window) const
+{
+    QString t = property(window, "_NET_WM_NAME");
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+        t = t.mid(1, t.size() - 2).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    return t;
+}
+
+std::optional<WindowId> Desktop::findWindow(const QString &wanted) const
+{
+    const QList<WindowId> windows = stacking();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (title(*it) == wanted)
+            return *it;
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowId> Desktop::waitForWindow(const QString &wanted, int timeoutMs) const
+{
+    std::optional<WindowId> found;
+    (void)QTest::qWaitFor(
+        [&] {
+            found = findWindow(wanted);
+            return found.has_value();
+        },
+        timeoutMs);
+    return found;
+}
+
+namespace {
+
+QStringList atomsWithout(const QString &value, const QString &prefix)
+{
+    QStringList names;
+    for (QString part : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        part = part.trimmed();
+        if (part.startsWith(prefix))
+            part = part.mid(prefix.size());
+        names.append(part);
+    }
+    return names;
+}
+
+} // namespace
+
+QStringList Desktop::allowedActions(WindowId window) const
+{
+    return atomsWithout(property(window, "_NET_WM_ALLOWED_ACTIONS"), QStringLiteral("_NET_WM_ACTION_"));
+}
+
+QStringList Desktop::state(WindowId window) const
+{
+    return atomsWithout(property(window, "_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_"));
+}
+
+WindowId Desktop::transientFor(WindowId window) const
+{
+    bool ok = false;
+    const WindowId w = property(window, "WM_TRANSIENT_FOR").toULong(&ok, 0);
+    return ok ? w : 0;
+}
+
+QRect Desktop::clientGeometry(WindowId window) const
+{
+    const QString out = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const auto value = [&](const char *label) {
+        const QRegularExpression re(QLatin1String(label) + QStringLiteral(":\\s*(-?\\d+)"));
+        const QRegularExpressionMatch m = re.match(out);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
+}
+
+QRect Desktop::outerGeometry(WindowId window) const
+{
+    const QRect client = clientGeometry(window);
+    const QList<qint64> e = numbers(window, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+    if (e.size() != 4)
+        return client;
+    return client.adjusted(int(-e[0]), int(-e[2]), int(e[1]), int(e[3]));
+}
+
+bool Desktop::isAbove(WindowId upper, WindowId lower) const
+{
+    const QList<WindowId> s = stacking();
+    const qsizetype u = s.indexOf(upper), l = s.indexOf(lower);
+    return u >= 0 && l >= 0 && u > l;
+}
+
+void Desktop::click(WindowId window, int x, int y) const
+{
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), QString::number(window),
+         QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::key(WindowId window, const QString &name) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window),
+                                    QStringLiteral("key"), name});
+}
+
+bool Desktop::screenshot(const QString &pngPath) const
+{
+    if (!haveTool("import"))
+        return false;
+    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), pngPath});
+    return QFile::exists(pngPath);
+}
+
+RunningProgram::RunningProgram(const Desktop &desktop) : desktop_(desktop), root_(std::make_unique<QTemporaryDir>())
+{
+    for (const char *d : {"config", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
+        QDir().mkpath(folder() + QLatin1String(d));
+}
+
+RunningProgram::~RunningProgram()
+{
+    endProcess(process_);
+}
+
+QString RunningProgram::folder() const
+{
+    return root_->filePath(QStringLiteral("Venliro")) + QLatin1Char('/');
+}
+
+bool RunningProgram::start()
+{
+    const QString program = folder() + QStringLiteral("venliro");
+    if (!QFile::exists(program) && !QFile::copy(QStringLiteral(VENLIRO_PROGRAM), program))
+        return false;
+    process_.setProcessEnvironment(desktop_.environment());
+    process_.setWorkingDirectory(root_->path());
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start(program, {});
+    return process_.waitForStarted(10000);
+}
+
+QString RunningProgram::output()
+{
+    return QString::fromLocal8Bit(process_.readAll());
+}
+
+} // namespace screenenv
