@@ -265,6 +265,66 @@ TEST(Files, WriteRefusedLeavesTargetAlone)
     EXPECT_EQ(entriesOf(env.file(QStringLiteral("config"))), QStringList({u("afolder"), u("locked.cfg")}));
 }
 
+TEST(Files, RefusedWriteGivesTheSystemsReason)
+{
+    testenv::ProgramFolder env;
+    env.write(QStringLiteral("config/locked.cfg"), "keep");
+    chmodTo(env.file(QStringLiteral("config/locked.cfg")), 0444);
+    env.mkdir(QStringLiteral("config/afolder"));
+    const struct {
+        const char *path, *reason;
+    } cases[] = {
+        {"config/locked.cfg", "Permission denied"},
+        {"config/afolder", "Is a directory"},
+        {"missing/new.cfg", "No such file or directory"},
+    };
+    for (const auto &c : cases) {
+        QString reason;
+        EXPECT_FALSE(files::writeBytes(env.file(QLatin1String(c.path)), "x", &reason)) << c.path;
+        EXPECT_EQ(reason, QLatin1String(c.reason)) << c.path;
+    }
+}
+
+TEST(Files, ExactWriteMakesItsOwnFileBesideAnotherSpelling)
+{
+    testenv::ProgramFolder env;
+    env.write(QStringLiteral("polaires/maxs/B sea.pol"), "B");
+    EXPECT_TRUE(
+        files::writeBytes(env.file(QStringLiteral("POLAIRES/maxs/b sea.pol")), "b", nullptr, files::Match::Exact));
+    EXPECT_EQ(env.read(QStringLiteral("polaires/maxs/B sea.pol")), b("B"));
+    EXPECT_EQ(env.read(QStringLiteral("polaires/maxs/b sea.pol")), b("b"));
+    EXPECT_TRUE(files::existsExactly(env.file(QStringLiteral("Polaires/maxs/b sea.pol"))));
+    EXPECT_FALSE(files::existsExactly(env.file(QStringLiteral("polaires/maxs/b SEA.pol"))));
+}
+
+TEST(Files, LeftoversOfKilledWritesAreRemovedAndNothingElse)
+{
+    testenv::ProgramFolder env;
+    const struct {
+        const char *name;
+        bool removed;
+    } cases[] = {
+        {"Aurora.pol.pyZRiO", true},  // a complete export never put in place
+        {"b sea.pol.Ab12cD", true},   // names with blanks too
+        {"Aurora.pol", false},        // the export itself
+        {"Aurora.pol.bak", false},    // not six characters
+        {"Aurora.pol.py-RiO", false}, // not letters and digits
+        {"notes.txt.pyZRiO", false},  // no target the program writes here
+        {".pol.pyZRiO", true},        // the export of an empty name
+    };
+    for (const auto &c : cases)
+        env.write(QStringLiteral("polaires/maxs/") + QLatin1String(c.name), "x");
+    env.mkdir(QStringLiteral("polaires/maxs/Old.pol.abcdef")); // a folder stays
+    const QStringList removed =
+        files::removeWriteLeftovers(env.file(QStringLiteral("polaires/maxs/")), {QStringLiteral("*.pol")});
+    for (const auto &c : cases) {
+        EXPECT_EQ(env.exists(QStringLiteral("polaires/maxs/") + QLatin1String(c.name)), !c.removed) << c.name;
+        EXPECT_EQ(removed.contains(QLatin1String(c.name)), c.removed) << c.name;
+    }
+    EXPECT_TRUE(env.exists(QStringLiteral("polaires/maxs/Old.pol.abcdef")));
+    EXPECT_TRUE(files::removeWriteLeftovers(env.file(QStringLiteral("absent/")), {QStringLiteral("*")}).isEmpty());
+}
+
 TEST(Files, FailedWriteThrowsAndLeavesNoTemporaryFile)
 {
     testenv::ProgramFolder env;

@@ -321,3 +321,51 @@ TEST(Activation, ClosingAModalWindowDoesNotActivateTheMainWindow)
     polairedubateau->activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([] { return nbactivations == 2; }, 2000));
 }
+
+TEST(Creation, BoxOpenDuringTheCreationLetsNoTimerReachAWindowNotYetMade)
+{
+    // A short colour file: the main window's creation shows the error box,
+    // which the user leaves open past the watchdog's first tick.
+    testenv::Program program;
+    program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
+    program.folder.write(QStringLiteral("config/confcouleur"), QByteArray(10, '\x01'));
+    bool open = false;
+    program.dialogs.expectError(QStringLiteral("Read beyond end of file"), [&] {
+        open = true;
+        EXPECT_EQ(configurerleport::confport, nullptr);
+        QTest::qWait(6000);
+    });
+    program.create();
+    ASSERT_TRUE(open);
+    // Answered, the start went on: every window exists and the program runs.
+    ASSERT_NE(configurerleport::confport, nullptr);
+    ASSERT_NE(nom::nomboat, nullptr);
+    program.dialogs.expectMessage(QStringLiteral("No speedo and no gps ! you must check RMC or VHW"));
+    program.dialogs.expectMessage(QStringLiteral("No wind data ! you must check MWV or VWR"));
+    program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+    polairedubateau->showAsMainWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return nbactivations == 1; }, 5000));
+    EXPECT_EQ(polairedubateau->caption(), QStringLiteral("Polar of Aurora Full auto"));
+    // The watchdog's ticks now run on all the windows: the first one takes
+    // the closed port's line for the newest sentence.
+    EXPECT_TRUE(QTest::qWaitFor([] { return dernieretrame == QLatin1String("Closed"); }, 7000));
+}
+
+TEST(Creation, StartRemovesWhatKilledSavesLeftInTheProgramsFolders)
+{
+    testenv::Program program;
+    const char *const leftovers[] = {"config/confecart.Xy12Ab",         "config/confcouleur.QWErty",
+                                     "polaires/Aurora.pl.abcDEF",       "polaires/ocpn/Aurora.pol.a1b2c3",
+                                     "polaires/maxs/Aurora.pol.pyZRiO", "polaires/qtv/b sea.pol.ZZZZZZ"};
+    const char *const kept[] = {"config/notes.txt.Xy12Ab", "polaires/Aurora.pl", "polaires/maxs/Aurora.pol",
+                                "polaires/maxs/Aurora.pl.abcdef", "polaires/readme.txt"};
+    for (const char *f : leftovers)
+        program.folder.write(QLatin1String(f), "x");
+    for (const char *f : kept)
+        program.folder.write(QLatin1String(f), "x");
+    program.create();
+    for (const char *f : leftovers)
+        EXPECT_FALSE(program.folder.exists(QLatin1String(f))) << f;
+    for (const char *f : kept)
+        EXPECT_TRUE(program.folder.exists(QLatin1String(f))) << f;
+}

@@ -302,6 +302,28 @@ TEST_F(Decoder, DisabledUnknownAndBadSentencesStoreNothing)
     EXPECT_EQ(nbechantillons, (std::array<std::uint8_t, 4>{0, 0, 0, 0}));
 }
 
+TEST_F(Decoder, OnlyAFlagOfOneDecodesItsSentence)
+{
+    const char *const bodies[] = {"GPRMC,1,A,x,N,y,E,5,90", "IIMWV,45,R,8,N,A", "VWVHW,,T,,M,6.5,N,12.0,K",
+                                  "IIVWR,75,L,12.3,N", "HCHDG,101.1,,,7.1,W"};
+    for (const std::uint8_t flag : {0, 1, 2, 0xFF}) {
+        for (std::size_t kind = 0; kind < 5; ++kind) {
+            phrases.fill(1);
+            phrases[kind] = flag;
+            EXPECT_EQ(decodetrame(sentence(QLatin1String(bodies[kind]))),
+                      flag == 1 ? Decodage::Decodee : Decodage::Ignoree)
+                << bodies[kind] << " with the flag " << int(flag);
+        }
+    }
+    // The flags 1, 0, 2, 1, 1: the log's sentence feeds no speed.
+    phrases = {1, 0, 2, 1, 1};
+    vitessespeedo.clear();
+    nbechantillons.fill(0);
+    decodetrame(sentence(QStringLiteral("VWVHW,,T,,M,6.5,N,12.0,K")));
+    EXPECT_TRUE(vitessespeedo.isEmpty());
+    EXPECT_EQ(nbechantillons[2], 0);
+}
+
 TEST_F(Decoder, EveryCheckedSentenceOffersARefresh)
 {
     // Ready for a refresh: the next checked sentence of any kind brings it.

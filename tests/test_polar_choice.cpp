@@ -8,10 +8,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace lespolaires;
 using configurerleport::confport;
@@ -83,6 +87,83 @@ TEST_F(Choice, PickSavesThePreviousPolarLoadsTheChosenAndMovesItUp)
     // The first entry is the polar chosen last.
     w->RadioGroup2->setItemIndex(1);
     EXPECT_EQ(polaireencours, QStringLiteral("Aurora rough sea"));
+}
+
+TEST_F(Choice, LoadedPolarIsTheFirstEntryWhicheverWayItsNameCame)
+{
+    struct Case {
+        const char *how;
+        QString polar;
+        std::function<void()> load;
+    };
+    const std::vector<Case> cases = {
+        {"chosen by the user", QStringLiteral("Mistral"), [this] { pick(QStringLiteral("Mistral")); }},
+        {"text set by code", QStringLiteral("Zephyr"),
+         [this] {
+             w->ComboBox1->setText(QStringLiteral("Zephyr"));
+             w->BitBtn2Click();
+         }},
+        {"sea state", QStringLiteral("Aurora roughest sea"), [this] { w->RadioGroup1->setItemIndex(3); }},
+        {"text by code while another entry is selected", QStringLiteral("Aurora"),
+         [this] {
+             pick(QStringLiteral("Mistral"));
+             w->ComboBox1->setText(QStringLiteral("Aurora"));
+             w->BitBtn2Click();
+         }},
+    };
+    for (const Case &c : cases) {
+        c.load();
+        EXPECT_EQ(polaireencours, c.polar) << c.how;
+        EXPECT_EQ(entries().first(), c.polar) << c.how;
+        EXPECT_EQ(w->ComboBox1->text(), c.polar) << c.how;
+        EXPECT_EQ(entries().size(), 6) << c.how;
+    }
+}
+
+TEST_F(Choice, NamesDifferingOnlyInCaseKeepTheirOwnFiles)
+{
+    // Two polars whose names differ only in case, as this file system allows.
+    confport->RadioGroup4->setItemIndex(1); // MaxSea
+    program.folder.write(QStringLiteral("polaires/B rough sea.pl"), polar("6.6"));
+    program.folder.write(QStringLiteral("polaires/b rough sea.pl"), polar("4.4"));
+    program.folder.write(QStringLiteral("polaires/maxs/B rough sea.pol"), "B's export");
+    program.folder.mkdir(QStringLiteral("sendto"));
+    program.folder.write(QStringLiteral("sendto/B rough sea.pol"), "B's copy");
+    confport->Label1->setCaption(program.folder.file(QStringLiteral("sendto")));
+    confport->CheckBox1->setChecked(true);
+    listepolaires();
+
+    // The load of one writes its own files and leaves the other's alone.
+    w->ComboBox1->setText(QStringLiteral("b rough sea"));
+    w->BitBtn2Click();
+    EXPECT_EQ(w->StringGrid1->cells(1, 1), QStringLiteral("4.4"));
+    EXPECT_EQ(program.folder.read(QStringLiteral("polaires/maxs/B rough sea.pol")), QByteArray("B's export"));
+    EXPECT_EQ(program.folder.read(QStringLiteral("sendto/B rough sea.pol")), QByteArray("B's copy"));
+    EXPECT_TRUE(program.folder.read(QStringLiteral("polaires/maxs/b rough sea.pol")).contains("\t4.4\t"));
+    EXPECT_TRUE(program.folder.read(QStringLiteral("sendto/b rough sea.pol")).contains("\t4.4\t"));
+
+    // Renaming one moves its own files only.
+    program.folder.write(QStringLiteral("polaires/maxs/b rough sea.pol"), "b's export");
+    QFile::remove(program.folder.file(QStringLiteral("sendto/b rough sea.pol")));
+    rename(QStringLiteral("b rough sea"), QStringLiteral("Storm"), true);
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("polaires/Storm.pl")));
+    EXPECT_EQ(program.folder.read(QStringLiteral("polaires/B rough sea.pl")), polar("6.6"));
+    EXPECT_EQ(program.folder.read(QStringLiteral("polaires/maxs/B rough sea.pol")), QByteArray("B's export"));
+    EXPECT_EQ(program.folder.read(QStringLiteral("sendto/B rough sea.pol")), QByteArray("B's copy"));
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("polaires/maxs/b rough sea.pol")));
+
+    // A name with no file of its exact spelling still finds the one that
+    // differs only in case, and its export with it; nothing new is made.
+    QFile::remove(program.folder.file(QStringLiteral("polaires/Storm.pl")));
+    QFile::remove(program.folder.file(QStringLiteral("polaires/maxs/Storm.pol")));
+    QFile::remove(program.folder.file(QStringLiteral("sendto/Storm.pol")));
+    polaireencours = QStringLiteral("b ROUGH sea");
+    w->lire1();
+    EXPECT_EQ(w->StringGrid1->cells(1, 1), QStringLiteral("6.6"));
+    w->enregistrer1();
+    EXPECT_TRUE(program.folder.read(QStringLiteral("polaires/maxs/B rough sea.pol")).contains("\t6.6\t"));
+    EXPECT_EQ(tk::files::list(program.folder.file(QStringLiteral("polaires/maxs")), QStringLiteral("b rough sea.pol")),
+              QStringList{QStringLiteral("B rough sea.pol")});
 }
 
 TEST(BoatPolars, ExactlyTheFourNames)

@@ -5,7 +5,11 @@
 #include "support/program.h"
 #include "toolkit/files.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -146,8 +150,62 @@ TEST_F(PolarFile, WriteProtectedPolarIsLeftAlone)
     QFile::setPermissions(program.folder.file(QStringLiteral("polaires/ro.pl")), QFile::ReadOwner);
     polaireencours = QStringLiteral("ro");
     w()->StringGrid1->setCell(1, 1, QStringLiteral("9"));
+    program.dialogs.expectMessage(QStringLiteral("The polar %1 cannot be saved: Permission denied")
+                                      .arg(program.folder.file(QStringLiteral("polaires/ro.pl"))));
     w()->enregistrer1();
     EXPECT_EQ(program.folder.read(QStringLiteral("polaires/ro.pl")), QByteArray("5\r\n"));
+}
+
+TEST_F(PolarFile, PolarThatCannotBeSavedIsReportedOnceUntilASaveSucceeds)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> breakIt, mendIt;
+        const char *reason;
+    };
+    const QString pl = program.folder.file(QStringLiteral("polaires/Aurora.pl"));
+    const std::vector<Case> cases = {
+        {"polar file replaced by a folder", [&] { program.folder.mkdir(QStringLiteral("polaires/Aurora.pl")); },
+         [&] { QDir().rmdir(pl); }, "Is a directory"},
+        {"write-protected polar file",
+         [&] {
+             program.folder.write(QStringLiteral("polaires/Aurora.pl"), "");
+             QFile::setPermissions(pl, QFile::ReadOwner);
+         },
+         [&] { QFile::setPermissions(pl, QFile::ReadOwner | QFile::WriteOwner); }, "Permission denied"},
+        {"polar folder gone", [&] { QDir(program.folder.file(QStringLiteral("polaires"))).removeRecursively(); },
+         [&] { program.folder.mkdir(QStringLiteral("polaires")); }, "No such file or directory"},
+    };
+    polaireencours = QStringLiteral("Aurora");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakIt();
+        w()->StringGrid1->setCell(3, 3, QStringLiteral("6.1"));
+        program.dialogs.expectMessage(
+            QStringLiteral("The polar %1 cannot be saved: %2").arg(pl, QLatin1String(c.reason)));
+        w()->enregistrer1();
+        // Recording goes on in memory, and the same failure is not told again.
+        w()->StringGrid1->setCell(3, 4, QStringLiteral("6.2"));
+        w()->enregistrer1();
+        EXPECT_EQ(w()->StringGrid1->cells(3, 3), QStringLiteral("6.1"));
+        EXPECT_EQ(w()->StringGrid1->cells(3, 4), QStringLiteral("6.2"));
+        EXPECT_TRUE(program.dialogs.allConsumed());
+        // Once a save succeeds, the next failure is told again.
+        c.mendIt();
+        w()->enregistrer1();
+        EXPECT_TRUE(program.folder.read(QStringLiteral("polaires/Aurora.pl"))
+                        .startsWith(QByteArray("\r\n").repeated(42) + "6.1\r\n6.2\r\n"));
+        QFile::remove(pl);
+    }
+    // Another polar's failure is its own.
+    program.folder.mkdir(QStringLiteral("polaires/Other.pl"));
+    polaireencours = QStringLiteral("Other");
+    program.dialogs.expectMessage(QStringLiteral("The polar %1 cannot be saved: Is a directory")
+                                      .arg(program.folder.file(QStringLiteral("polaires/Other.pl"))));
+    w()->enregistrer1();
+    // Reading a polar whose file is missing stays silent.
+    polaireencours = QStringLiteral("Missing");
+    w()->lire1();
 }
 
 TEST_F(PolarFile, ExistingFileIsReplacedUnderItsOwnSpelling)
@@ -187,7 +245,10 @@ TEST(PolarList, EmptyOrMissingFolderGivesAnEmptyList)
     program.create();
     EXPECT_TRUE(polairedubateau->ComboBox1->items().isEmpty());
     polaireencours = QStringLiteral("Aurora");
-    polairedubateau->enregistrer1(); // no folder: nothing, no error
+    // No folder: nothing is written, and the user is told once.
+    program.dialogs.expectMessage(QStringLiteral("The polar %1 cannot be saved: No such file or directory")
+                                      .arg(program.folder.file(QStringLiteral("polaires/Aurora.pl"))));
+    polairedubateau->enregistrer1();
     EXPECT_FALSE(program.folder.exists(QStringLiteral("polaires")));
 }
 

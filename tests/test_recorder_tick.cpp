@@ -258,6 +258,10 @@ TEST_F(Tick, ConfirmationAsksAndEachAnswerActs)
     EXPECT_EQ(w->StringGrid1->cells(2, 4), QString());
     EXPECT_EQ(lines(w->ListBox1), QStringList{QStringLiteral("STOP !!!")});
     EXPECT_TRUE(w->StringGrid1->isEnabled());
+    // Manual Edit shows the polar that was being recorded, the one loaded last.
+    EXPECT_EQ(w->ComboBox1->itemText(0), QStringLiteral("Aurora"));
+    EXPECT_EQ(polaireaffichee, QStringLiteral("Aurora"));
+    EXPECT_EQ(w->caption(), QStringLiteral("Polar of Aurora Manual Edit"));
 }
 
 TEST_F(Tick, AveragedWindInNoBinShowsRedAndRecordsNothing)

@@ -123,3 +123,41 @@ TEST(RecordingEndToEnd, StreamOnThePortBecomesAPointAfterTheAveragingTime)
     EXPECT_EQ(w->enronof->caption(), QStringLiteral("Recording ON >"));
     EXPECT_EQ(w->enronof->fontColor(), green);
 }
+
+TEST(RecordingEndToEnd, TrueWindFromTheLogWhenOnlyTheLogIsDecoded)
+{
+    // An instrument stream of apparent wind and the log only: MWV and VHW.
+    const auto nmea = [](const QByteArray &body) {
+        unsigned sum = 0;
+        for (char ch : body)
+            sum ^= static_cast<unsigned char>(ch);
+        return "$" + body + "*" + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
+    };
+    const QByteArray stream = nmea("IIMWV,45.0,R,10.0,N,A") + nmea("VWVHW,,T,,M,5.0,N,9.3,K");
+    testenv::PseudoTerminal pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    testenv::Program program;
+    testenv::Settings settings;
+    settings.port = pty.slave;
+    settings.sentences = {0, 1, 1, 0, 0}; // MWV and VHW, no RMC
+    settings.wind = 0;                    // true wind, computed: the instrument sends none
+    settings.boatSpeed = 0;               // the log
+    settings.average = 1;
+    testenv::writeSettings(program.folder.path(), settings);
+    program.create();
+    Tpolairedubateau *w = polairedubateau;
+    w->showAsMainWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return nbactivations == 1; }, 5000));
+    ASSERT_TRUE(confport->portgps->connected());
+
+    testenv::InstrumentFeed feed(pty, stream);
+    feed.start();
+    // Apparent 10 knots at 45 degrees with 5 knots through the water is a
+    // true wind of 7.37 knots at 74 degrees: the 8-knot, 72-degree cell.
+    const bool recorded = QTest::qWaitFor([&] { return !w->StringGrid1->cells(2, 7).isEmpty(); }, 10000);
+    feed.stop();
+    ASSERT_TRUE(recorded) << "cell of the apparent wind: " << w->StringGrid1->cells(3, 4).toStdString();
+    EXPECT_EQ(w->StringGrid1->cells(2, 7), QStringLiteral("5"));
+    EXPECT_EQ(w->StringGrid1->cells(3, 4), QString());
+    EXPECT_EQ(w->Label12->caption(), QStringLiteral("Real calculated"));
+}

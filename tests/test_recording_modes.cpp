@@ -58,11 +58,12 @@ TEST_F(Modes, EachModeShowsItsBoxesAndLoadsItsPolar)
     const std::vector<Case> cases = {
         {0, "Aurora rough sea", "Polar of Aurora rough sea Full auto", true, false, false, true, false, false, true,
          false},
-        {1, "Aurora quiet sea", "Polar of Aurora quiet sea Auto with choice", true, false, true, false, false, false,
+        // Modes 1 and 3 take the list's first entry: the polar loaded last.
+        {1, "Aurora rough sea", "Polar of Aurora rough sea Auto with choice", true, false, true, false, false, false,
          true, false},
         {2, "Aurora rough sea", "Polar of Aurora rough sea Auto with  confirmation", true, false, true, true, false,
          false, true, false},
-        {3, "Aurora quiet sea", "Polar of Aurora quiet sea Manual Edit", false, true, true, false, true, true, false,
+        {3, "Aurora rough sea", "Polar of Aurora rough sea Manual Edit", false, true, true, false, true, true, false,
          true},
     };
     w->RadioGroup1->setItemIndex(2);
@@ -245,6 +246,31 @@ TEST_F(Watchdog, NoDataAtStartStopsTheRecorderAndKeepsTheLook)
     EXPECT_EQ(w->Label17->caption(), QStringLiteral("No wind data !"));
     EXPECT_EQ(w->Label18->caption(), QStringLiteral("No speed data !"));
     EXPECT_EQ(w->enronof->caption(), QStringLiteral("Recording ON"));
+}
+
+TEST_F(Watchdog, SamplesFromBeforeASilenceAreNotAveragedWithThoseAfterIt)
+{
+    dureemoyenne = 5;
+    const auto tick = [this] { tk::fire([this] { w->enregistrerlesnouveaupoint(); }); };
+    // Three seconds of wind at 40 degrees, then the instruments fall silent.
+    instruments(QStringLiteral("12"), QStringLiteral("40"), QStringLiteral("6"));
+    for (int i = 0; i < 3; ++i)
+        tick();
+    ASSERT_EQ(nbvitesse, 3);
+    w->ListBox1->clearLines();
+    for (int i = 0; i < 5; ++i)
+        watchdog();
+    ASSERT_EQ(w->ListBox1->line(0), QStringLiteral("No data"));
+    EXPECT_EQ(nbvent, 0);
+    EXPECT_EQ(nbvitesse, 0);
+
+    // Data again, the wind now at 33 degrees: the point is made of the new
+    // samples alone and lands in the 32-degree row, not the 40-degree one.
+    instruments(QStringLiteral("12"), QStringLiteral("33"), QStringLiteral("7"));
+    for (int i = 0; i < 5; ++i)
+        tick();
+    EXPECT_EQ(w->StringGrid1->cells(3, 2), QStringLiteral("7"));
+    EXPECT_EQ(w->StringGrid1->cells(3, 3), QString());
 }
 
 TEST_F(Watchdog, SameFirstLineFourTicksAfterItCameIsNoData)

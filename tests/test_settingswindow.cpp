@@ -6,6 +6,7 @@
 #include "instruments/configurerleport.h"
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
+#include "support/endtoend.h"
 #include "support/program.h"
 #include "support/pty.h"
 #include "toolkit/files.h"
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -280,41 +283,125 @@ TEST(SettingsWindow, FilesReadAtCreation)
     }
 }
 
-TEST(SettingsWindow, ShortRecordFilesAreInputOutputErrors)
+TEST(SettingsWindow, DamagedFileIsReportedOnceTakesItsDesignValueAndSparesTheOthers)
 {
-    {
-        SCOPED_TRACE("empty confecart at creation");
+    struct Case {
+        const char *file;
+        QByteArray damaged;
+        std::function<void()> shows; // what the window and the variables show
+        QByteArray saved;            // what the closing writes into the file
+    };
+    const std::vector<Case> cases = {
+        {"confecart",
+         {},
+         [] {
+             EXPECT_EQ(confport->RadioGroup5->itemIndex(), 2);
+             EXPECT_EQ(seuilecart, 5);
+         },
+         QByteArray::fromHex("05")},
+        {"confmoyenne",
+         {},
+         [] {
+             EXPECT_EQ(confport->RadioGroup6->itemIndex(), 2);
+             EXPECT_EQ(dureemoyenne, 10);
+         },
+         QByteArray::fromHex("0a")},
+        {"confkpourcent",
+         {},
+         [] {
+             EXPECT_EQ(confport->RadioGroup8->itemIndex(), 0);
+             EXPECT_EQ(kpourcent, 100);
+         },
+         QByteArray::fromHex("64")},
+        {"confdonnevent",
+         {},
+         [] {
+             EXPECT_EQ(confport->RadioGroup2->itemIndex(), 0);
+             EXPECT_EQ(donnevent, 0);
+         },
+         QByteArray::fromHex("00")},
+        {"confdonnevitesse", QByteArray::fromHex("010000"),
+         [] {
+             EXPECT_EQ(confport->RadioGroup3->itemIndex(), 0);
+             EXPECT_EQ(donnevitesse, 0);
+         },
+         QByteArray::fromHex("00000000")},
+        {"confknew",
+         {},
+         [] {
+             EXPECT_TRUE(confport->CheckBox2->checked());
+             EXPECT_EQ(knew, 1);
+         },
+         QByteArray::fromHex("01")},
+        {"conftype",
+         {},
+         [] {
+             EXPECT_EQ(confport->RadioGroup4->itemIndex(), 0);
+             EXPECT_EQ(configurerleport::reptype, QStringLiteral("ocpn/"));
+         },
+         QByteArray::fromHex("00")},
+        // The flags before the end are read; the others are unchecked.
+        {"confphases.por", QByteArray::fromHex("010101"),
+         [] {
+             EXPECT_EQ(configurerleport::phrases, (std::array<std::uint8_t, 5>{1, 1, 1, 0, 0}));
+             EXPECT_TRUE(confport->CheckListBox1->checked(0));
+             EXPECT_TRUE(confport->CheckListBox2->checked(1));
+             EXPECT_FALSE(confport->CheckListBox2->checked(3));
+         },
+         QByteArray::fromHex("0101010000")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
         testenv::Program program;
-        writeConfig(program, "confecart", QByteArray());
-        writeConfig(program, "confmoyenne", QByteArray::fromHex("0f"));
-        program.dialogs.expectError(QStringLiteral("Read beyond end of file"));
+        // Every setting away from the design, so that a value not read shows.
+        testenv::Settings settings;
+        settings.port = QStringLiteral("None");
+        settings.sentences = {1, 1, 1, 0, 1};
+        settings.wind = 1;
+        settings.boatSpeed = 1;
+        settings.average = 5;
+        settings.percent = 75;
+        settings.maxSpeedDiff = 3;
+        settings.maxWindSpeedDiff = 2;
+        settings.maxWindAngleDiff = 10;
+        settings.exportType = 1;
+        settings.speedRange = QStringLiteral("1.5");
+        settings.angleRange = QStringLiteral("3");
+        testenv::writeSettings(program.folder.path(), settings);
+        std::map<QString, QByteArray> before;
+        for (const char *f : fifteen)
+            before[QLatin1String(f)] = config(program, f);
+        writeConfig(program, c.file, c.damaged);
+
+        // Reported once, naming the file; the start and the main window's
+        // activation read every other file.
+        program.dialogs.expectError(QLatin1String(c.file));
         program.create();
-        ASSERT_NE(confport, nullptr);
-        // The readers after the failing one did not run.
-        EXPECT_EQ(dureemoyenne, 0);
-    }
-    {
-        SCOPED_TRACE("confphases.por of three bytes");
-        testenv::Program program;
-        writeConfig(program, "confphases.por", QByteArray::fromHex("010101"));
-        program.dialogs.expectError(QStringLiteral("Read beyond end of file"));
-        program.create();
-        EXPECT_EQ(configurerleport::phrases, (std::array<std::uint8_t, 5>{1, 1, 1, 0, 0}));
-        // The lists were not set from the flags.
-        EXPECT_FALSE(confport->CheckListBox1->checked(0));
-    }
-    {
-        SCOPED_TRACE("empty confecart at the main window's activation");
-        testenv::Program program;
-        program.folder.write(QStringLiteral("config/confnom.nom"), "Aurora\r\n");
-        allSentences(program);
-        program.create();
-        writeConfig(program, "confecart", QByteArray());
-        program.dialogs.expectError(QStringLiteral("Read beyond end of file"));
+        program.dialogs.expectMessage(QStringLiteral("No port COM !"));
         tk::fire([] { polairedubateau->FormActivate(); });
-        // Neither the settings' readouts nor the port test of the main window ran.
-        EXPECT_NE(polairedubateau->rangeswind->caption(), QStringLiteral("Swind : 2"));
-        EXPECT_EQ(polairedubateau->ListBox1->count(), 0);
+        EXPECT_TRUE(program.dialogs.allConsumed());
+        c.shows();
+        const auto other = [&](const char *f) { return QLatin1String(c.file) != QLatin1String(f); };
+        if (other("confecart")) {
+            EXPECT_EQ(seuilecart, 3);
+        }
+        if (other("confkpourcent")) {
+            EXPECT_EQ(kpourcent, 75);
+        }
+        if (other("confknew")) {
+            EXPECT_EQ(knew, 0);
+        }
+        EXPECT_EQ(seuilecartdirvent, 10);
+        EXPECT_EQ(rangesw, 1.5);
+        EXPECT_EQ(polairedubateau->rangedwind->caption(), QStringLiteral("Dwind : 3"));
+
+        // Closing writes the design value into the damaged file and every
+        // other file as it was read.
+        ASSERT_TRUE(confport->closeByUser());
+        for (const char *f : fifteen) {
+            const QByteArray expected = QLatin1String(f) == QLatin1String(c.file) ? c.saved : before[QLatin1String(f)];
+            EXPECT_EQ(config(program, f).toHex().toStdString(), expected.toHex().toStdString()) << f;
+        }
     }
 }
 

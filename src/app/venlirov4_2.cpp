@@ -35,6 +35,10 @@ void prepareApplication()
 void creefenetres()
 {
     tk::resetProgramEnded();
+    // A box shown by a creation handler runs the message loop: no timer
+    // handler runs before all nine windows exist.
+    tk::CreationScope creation;
+    lespolaires::nettoiesauvegardes();
     lespolaires::polairedubateau = new lespolaires::Tpolairedubateau();
     tk::fireIsolated([] { lespolaires::polairedubateau->FormCreate(); });
     configurerleport::confport = new configurerleport::Tconfport();

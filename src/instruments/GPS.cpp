@@ -101,7 +101,8 @@ Decodage decodechamps(const QString &phrase)
 {
     using configurerleport::phrases;
     const int genre = genrephrase(phrase);
-    if (genre < 0 || phrases[static_cast<std::size_t>(genre)] == 0)
+    // A kind is decoded only when its flag is exactly 1.
+    if (genre < 0 || phrases[static_cast<std::size_t>(genre)] != 1)
         return Decodage::Ignoree;
     // The last field each kind reads.
     static constexpr std::array<qsizetype, 5> dernier = {8, 5, 5, 3, 1};

@@ -13,7 +13,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 
 class QAction;
 class QMenu;
@@ -133,6 +135,11 @@ public:
     void lirerecup();
     void lirerangesw();
     void lirerangeaw();
+    // Reads a record file's bytes with lire. A file that cannot be opened
+    // is left to the caller; a damaged one (shorter than its records, or a
+    // failing read) is reported in the error box, once until it reads well
+    // again, and true is returned: the setting then takes its design value.
+    bool litfichier(const QString &path, const std::function<void(const QByteArray &)> &lire);
 
     // Settings writers.
     void enregistreecart();
@@ -162,6 +169,8 @@ private:
     void affichesources(bool creation);
     // The copy folder dialog; nullopt when cancelled.
     std::optional<QString> choisirdossier();
+    // The settings files reported damaged.
+    std::set<QString> endommages_;
 };
 
 inline Tconfport *confport = nullptr;

@@ -4,7 +4,11 @@
 #include "instruments/configurerleport.h"
 #include "instruments/settingsfiles.h"
 #include "recorder/lespolaires.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/errors.h"
 #include "toolkit/files.h"
+
+#include <QDir>
 
 namespace configurerleport {
 
@@ -31,11 +35,12 @@ template <class T> void accorde(const Choix &choix, T &variable, tk::RadioGroup 
     variable = static_cast<T>(a.valeur);
 }
 
-// A one-byte coded choice: read, then in line with its group.
-void lirechoix(const QString &path, const Choix &choix, std::uint8_t &variable, tk::RadioGroup *group)
+// A one-byte coded choice: read, then in line with its group; a damaged
+// file gives the design's value.
+void lirechoix(Tconfport &f, const QString &path, const Choix &choix, std::uint8_t &variable, tk::RadioGroup *group)
 {
-    if (const auto bytes = tk::files::readRecordFile(path))
-        variable = settingsfiles::octet(*bytes);
+    if (f.litfichier(path, [&](const QByteArray &bytes) { variable = settingsfiles::octet(bytes); }))
+        variable = static_cast<std::uint8_t>(choix.valeurdessin());
     accorde(choix, variable, group);
 }
 
@@ -53,46 +58,63 @@ void ecrireligne(const QString &path, const QString &text)
 
 void Tconfport::lireecart()
 {
-    lirechoix(ficecart, settingsfiles::choixecart(), lespolaires::seuilecart, RadioGroup5);
+    lirechoix(*this, ficecart, settingsfiles::choixecart(), lespolaires::seuilecart, RadioGroup5);
 }
 
 void Tconfport::lireecartvvent()
 {
-    lirechoix(ficecartvvent, settingsfiles::choixecartvvent(), lespolaires::seuilecartvvent, RadioGroup1);
+    lirechoix(*this, ficecartvvent, settingsfiles::choixecartvvent(), lespolaires::seuilecartvvent, RadioGroup1);
 }
 
 void Tconfport::lireecartdirvent()
 {
-    lirechoix(ficecartdirvent, settingsfiles::choixecartdirvent(), lespolaires::seuilecartdirvent, RadioGroup7);
+    lirechoix(*this, ficecartdirvent, settingsfiles::choixecartdirvent(), lespolaires::seuilecartdirvent, RadioGroup7);
 }
 
 void Tconfport::liremoyenne()
 {
-    lirechoix(ficmoyenne, settingsfiles::choixmoyenne(), lespolaires::dureemoyenne, RadioGroup6);
+    lirechoix(*this, ficmoyenne, settingsfiles::choixmoyenne(), lespolaires::dureemoyenne, RadioGroup6);
 }
 
 void Tconfport::lirekpourcent()
 {
-    lirechoix(fickpourcent, settingsfiles::choixkpourcent(), lespolaires::kpourcent, RadioGroup8);
+    lirechoix(*this, fickpourcent, settingsfiles::choixkpourcent(), lespolaires::kpourcent, RadioGroup8);
 }
 
 void Tconfport::liredonnevent()
 {
-    lirechoix(ficdonnevent, settingsfiles::choixdonnevent(), lespolaires::donnevent, RadioGroup2);
+    lirechoix(*this, ficdonnevent, settingsfiles::choixdonnevent(), lespolaires::donnevent, RadioGroup2);
+}
+
+bool Tconfport::litfichier(const QString &path, const std::function<void(const QByteArray &)> &lire)
+{
+    try {
+        if (const auto bytes = tk::files::readRecordFile(path))
+            lire(*bytes);
+        endommages_.erase(path);
+        return false;
+    } catch (const tk::IoError &e) {
+        // Reported once; the other settings are read all the same.
+        if (endommages_.insert(path).second)
+            tk::showError(QStringLiteral("%1 in %2: the setting takes its design value")
+                              .arg(QString::fromStdString(e.what()), QDir::toNativeSeparators(path)));
+        return true;
+    }
 }
 
 void Tconfport::liredonnevitesse()
 {
-    if (const auto bytes = tk::files::readRecordFile(ficdonnevitesse))
-        lespolaires::donnevitesse = settingsfiles::entier(*bytes);
+    using lespolaires::donnevitesse;
+    if (litfichier(ficdonnevitesse, [](const QByteArray &bytes) { donnevitesse = settingsfiles::entier(bytes); }))
+        donnevitesse = settingsfiles::choixdonnevitesse().valeurdessin();
     accorde(settingsfiles::choixdonnevitesse(), lespolaires::donnevitesse, RadioGroup3);
 }
 
 void Tconfport::lireknew()
 {
     using lespolaires::knew;
-    if (const auto bytes = tk::files::readRecordFile(ficknew))
-        knew = settingsfiles::octet(*bytes);
+    if (litfichier(ficknew, [](const QByteArray &bytes) { knew = settingsfiles::octet(bytes); }))
+        knew = static_cast<std::uint8_t>(settingsfiles::choixknew().valeurdessin());
     const settingsfiles::Accord a = settingsfiles::accorde(settingsfiles::choixknew(), knew, CheckBox2->checked());
     if (a.choisir)
         CheckBox2->setChecked(a.item == 1);
@@ -101,20 +123,27 @@ void Tconfport::lireknew()
 
 void Tconfport::liretypepol()
 {
-    const auto bytes = tk::files::readRecordFile(fictype);
-    RadioGroup4->setItemIndex(bytes ? settingsfiles::itemtype(settingsfiles::octet(*bytes)) : 0);
+    // A missing or damaged file chooses the first type.
+    int item = 0;
+    litfichier(fictype, [&](const QByteArray &bytes) { item = settingsfiles::itemtype(settingsfiles::octet(bytes)); });
+    RadioGroup4->setItemIndex(item);
     // reptype follows the choice even when the item did not change.
     RadioGroup4Click();
 }
 
 void Tconfport::choisirphases()
 {
-    const auto bytes = tk::files::readRecordFile(ficphases);
-    if (!bytes)
+    bool lu = false;
+    litfichier(ficphases, [&](const QByteArray &bytes) {
+        lu = true;
+        // A short file: the flags before its end are read, the others
+        // are unchecked as in the design.
+        phrases.fill(0);
+        for (int i = 0; i < 5; ++i)
+            phrases[static_cast<std::size_t>(i)] = settingsfiles::octet(bytes, i);
+    });
+    if (!lu)
         return;
-    // The flags read before a short file's end stay.
-    for (int i = 0; i < 5; ++i)
-        phrases[static_cast<std::size_t>(i)] = settingsfiles::octet(*bytes, i);
     cochephrases();
 }
 

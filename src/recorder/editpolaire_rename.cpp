@@ -2,6 +2,7 @@
 
 #include "instruments/configurerleport.h"
 #include "recorder/editpolaire.h"
+#include "recorder/lespolaires.h"
 #include "recorder/renam.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/files.h"
@@ -22,16 +23,25 @@ bool renommepolaire(const QString &ancien, const QString &nouveau)
     const QString p = tk::files::programFolder() + QStringLiteral("polaires/");
     const QString pl = QStringLiteral(".pl");
     const QString pol = QStringLiteral(".pol");
-    renameNoReplace(p + ancien + pl, p + nouveau + pl);
+    // The export and the copy are the polar's own: a file that differs only
+    // in case and belongs to another polar stays where it is. They are
+    // found before the polar file moves.
+    const auto sienne = [&](const QString &dossier) {
+        const QString f = lespolaires::fichierdepolaire(dossier, ancien, pol);
+        return tk::files::existsExactly(f) ? f : QString();
+    };
     const QString &type = configurerleport::reptype;
-    if (!type.isEmpty())
-        renameNoReplace(p + type + ancien + pol, p + type + nouveau + pol);
-    if (renam::renampol->CheckBox1->checked()) {
-        // No folder chosen means no copy, never the root of the file system.
-        const QString dossier = configurerleport::confport->Label1->caption();
-        if (!dossier.isEmpty())
-            renameNoReplace(dossier + QLatin1Char('/') + ancien + pol, dossier + QLatin1Char('/') + nouveau + pol);
-    }
+    const QString export_ = type.isEmpty() ? QString() : sienne(p + type);
+    // No folder chosen means no copy, never the root of the file system.
+    const QString dossier = configurerleport::confport->Label1->caption();
+    const bool copie = renam::renampol->CheckBox1->checked() && !dossier.isEmpty();
+    const QString copy = copie ? sienne(dossier + QLatin1Char('/')) : QString();
+
+    renameNoReplace(p + ancien + pl, p + nouveau + pl);
+    if (!export_.isEmpty())
+        renameNoReplace(export_, p + type + nouveau + pol);
+    if (!copy.isEmpty())
+        renameNoReplace(copy, dossier + QLatin1Char('/') + nouveau + pol);
     return true;
 }
 

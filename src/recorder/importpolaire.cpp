@@ -3,6 +3,7 @@
 #include "instruments/GPS_numbers.h"
 #include "instruments/configurerleport.h"
 #include "recorder/calchaine.h"
+#include "recorder/lespolaires.h"
 #include "recorder/recorder.h"
 #include "toolkit/files.h"
 
@@ -192,10 +193,13 @@ void supprimepolaire(const QString &nom)
     if (nom.isEmpty() || !tk::files::isSafeFileName(nom))
         return;
     const QString p = tk::files::programFolder() + QStringLiteral("polaires/");
-    tk::files::remove(p + nom + QStringLiteral(".pl"));
     const QString &type = configurerleport::reptype;
-    if (!type.isEmpty())
-        tk::files::remove(p + type + nom + QStringLiteral(".pol"));
+    // The polar's own export, found while its polar file is still there.
+    const QString export_ =
+        type.isEmpty() ? QString() : lespolaires::fichierdepolaire(p + type, nom, QStringLiteral(".pol"));
+    tk::files::remove(p + nom + QStringLiteral(".pl"));
+    if (!export_.isEmpty() && tk::files::existsExactly(export_))
+        tk::files::remove(export_);
 }
 
 } // namespace editpolaire

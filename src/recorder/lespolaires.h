@@ -221,6 +221,8 @@ private:
     void ecritpoint(int col, int row, const QString &t);
     // True while a recorder tick runs, its question or its error box included.
     bool tickencours_ = false;
+    // The polars whose last save failed and was reported.
+    QStringList nonenregistrees_;
 };
 
 inline Tpolairedubateau *polairedubateau = nullptr;
@@ -237,6 +239,15 @@ void relevecouleurs();
 
 // The path of a polar's file; empty when the name cannot be a file name.
 QString cheminpolaire(const QString &nom);
+// The path of polar nom's export or copy in dossier (ending with "/"), ext
+// its extension: the file of exactly that name when there is one; else one
+// whose name differs only in case, unless it belongs to another polar (the
+// polar folder holds a polar file of exactly its name that is not nom's);
+// else the name as typed. Write it with tk::files::Match::Exact.
+QString fichierdepolaire(const QString &dossier, const QString &nom, const QString &ext);
+// Removes the temporary files that saves killed half-way left in the
+// program's own folders.
+void nettoiesauvegardes();
 
 // The recorder.
 // The averages of the sample windows with the recording settings; both
@@ -245,6 +256,9 @@ Tmoyennes filtremoyenne(const Techantillons &echantillons);
 // The wind of the tick into GPS::vitessevent and GPS::anglevent, typevent
 // and the "Data used" wind source label.
 void calculevent();
+// The boat speed of the computed true wind: the speed over ground, or the
+// log's speed when only the log is decoded.
+double vitessebateau();
 // Stops the recorder when no data comes and blanks its readouts.
 void pasdedonnees();
 

@@ -56,6 +56,13 @@ void Tpolairedubateau::BitBtn2Click()
         return;
     polaireencours = ComboBox1->text();
     polaireaffichee = ComboBox1->text();
+    // A text given by code selects nothing: the entry of the polar loaded
+    // is selected, so that it goes to the top as a chosen entry does.
+    if (ComboBox1->itemIndex() < 0 || ComboBox1->itemText(ComboBox1->itemIndex()) != ComboBox1->text()) {
+        const QString texte = ComboBox1->text();
+        ComboBox1->setItemIndex(ComboBox1->findItem(texte));
+        ComboBox1->setText(texte);
+    }
     montepol();
     switch (RadioGroup2->itemIndex()) {
     case 0:

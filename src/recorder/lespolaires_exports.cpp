@@ -22,8 +22,10 @@ void Tpolairedubateau::exporte()
     if (!tk::files::isSafeFileName(polaireencours))
         return;
     const QByteArray bytes = exports::octets(*lines);
-    const QString file = polaireencours + QStringLiteral(".pol");
-    tk::files::writeBytes(reppolaires + configurerleport::reptype + file, bytes);
+    const QString pol = QStringLiteral(".pol");
+    using tk::files::Match;
+    tk::files::writeBytes(fichierdepolaire(reppolaires + configurerleport::reptype, polaireencours, pol), bytes,
+                          nullptr, Match::Exact);
 
     if (!confport->CheckBox1->checked())
         return;
@@ -33,7 +35,7 @@ void Tpolairedubateau::exporte()
         return;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    tk::files::writeBytes(folder + file, bytes);
+    tk::files::writeBytes(fichierdepolaire(folder, polaireencours, pol), bytes, nullptr, Match::Exact);
 }
 
 } // namespace lespolaires

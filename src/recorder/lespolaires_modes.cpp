@@ -176,7 +176,10 @@ void pasdedonnees()
 
 void Tpolairedubateau::Timer2Timer()
 {
-    comport::ComPort *port = configurerleport::confport->portgps;
+    // The port belongs to the settings window, created after this one.
+    comport::ComPort *port = configurerleport::confport ? configurerleport::confport->portgps : nullptr;
+    if (!port)
+        return;
     const bool enregistre = lookon(enronof) && RadioGroup2->itemIndex() != 3;
 
     // While recording is on, a closed port is opened again on every tick,
@@ -212,6 +215,12 @@ void Tpolairedubateau::Timer2Timer()
     }
 
     if (dernieretrame == nodata) {
+        // Samples taken before the silence are never averaged with those
+        // that come after it.
+        echantillonsvent.fill(Tvent{});
+        echantillonsvitesse.fill(0);
+        nbvent = 0;
+        nbvitesse = 0;
         if (ListBox1->count() > 0)
             ListBox1->setLine(0, nodata);
         else

@@ -2,7 +2,10 @@
 
 #include "instruments/GPS.h"
 #include "recorder/lespolaires.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/files.h"
+
+#include <QDir>
 
 namespace lespolaires {
 
@@ -12,6 +15,38 @@ QString cheminpolaire(const QString &nom)
     if (!tk::files::isSafeFileName(nom))
         return {};
     return reppolaires + nom + QStringLiteral(".pl");
+}
+
+QString fichierdepolaire(const QString &dossier, const QString &nom, const QString &ext)
+{
+    const QString exact = dossier + nom + ext;
+    const QString trouve = tk::files::resolve(exact);
+    if (tk::files::existsExactly(exact) || !tk::files::exists(trouve))
+        return exact;
+    const qsizetype barre = trouve.lastIndexOf(QLatin1Char('/'));
+    const QString autre = trouve.mid(barre + 1).chopped(ext.size());
+    const QString sienne = cheminpolaire(autre);
+    if (!sienne.isEmpty() && tk::files::existsExactly(sienne) &&
+        tk::files::resolve(cheminpolaire(nom)) != tk::files::resolve(sienne))
+        return exact;
+    return trouve;
+}
+
+void nettoiesauvegardes()
+{
+    const QString racine = tk::files::programFolder();
+    tk::files::removeWriteLeftovers(
+        racine + QStringLiteral("config/"),
+        {QStringLiteral("confdonnevitesse"), QStringLiteral("confecart"), QStringLiteral("confecartvvent"),
+         QStringLiteral("confecartdirvent"), QStringLiteral("confmoyenne"), QStringLiteral("confkpourcent"),
+         QStringLiteral("confknew"), QStringLiteral("confcouleur"), QStringLiteral("confdonnevent"),
+         QStringLiteral("confrecup"), QStringLiteral("conftype"), QStringLiteral("confrangesw"),
+         QStringLiteral("confrangeaw"), QStringLiteral("confnom.nom"), QStringLiteral("confportgps.por"),
+         QStringLiteral("confvportgps.por"), QStringLiteral("confphases.por")});
+    const QString polaires = racine + QStringLiteral("polaires/");
+    tk::files::removeWriteLeftovers(polaires, {QStringLiteral("*.pl")});
+    for (const char *type : {"ocpn/", "maxs/", "qtv/"})
+        tk::files::removeWriteLeftovers(polaires + QLatin1String(type), {QStringLiteral("*.pol")});
 }
 
 void entetestableau1()
@@ -99,8 +134,18 @@ void Tpolairedubateau::enregistrer1()
     if (polaireencours.isEmpty())
         return;
     const QString path = cheminpolaire(polaireencours);
-    if (!path.isEmpty())
-        tk::files::writeTextLines(path, polarfile::toLines(cellules()));
+    if (!path.isEmpty()) {
+        // A polar that cannot be saved is reported once, until a save of
+        // it succeeds; its points stay in the spreadsheet meanwhile.
+        QString raison;
+        if (tk::files::writeTextLines(path, polarfile::toLines(cellules()), &raison)) {
+            nonenregistrees_.removeAll(polaireencours);
+        } else if (!nonenregistrees_.contains(polaireencours)) {
+            nonenregistrees_.append(polaireencours);
+            tk::showMessage(QStringLiteral("The polar %1 cannot be saved: %2")
+                                .arg(QDir::toNativeSeparators(tk::files::resolve(path)), raison));
+        }
+    }
     exporte();
 }
 

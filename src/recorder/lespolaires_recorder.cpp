@@ -2,6 +2,7 @@
 // averaged point, and the point goes into its cell of the polar.
 
 #include "instruments/GPS.h"
+#include "instruments/configurerleport.h"
 #include "recorder/lespolaires.h"
 #include "recorder/looks.h"
 #include "toolkit/dialogs.h"
@@ -43,10 +44,20 @@ Tmoyennes filtremoyenne(const Techantillons &echantillons)
     return m;
 }
 
+double vitessebateau()
+{
+    // With the log decoded and not the GPS, the speed over ground is never
+    // refreshed: the true wind is computed with the log's live speed.
+    const auto &phrases = configurerleport::phrases;
+    if (phrases[0] != 1 && phrases[2] == 1)
+        return GPS::valvitessespeedo;
+    return GPS::valvitessegps;
+}
+
 void calculevent()
 {
-    const Tventdutick v = ventdutick(donnevent, {GPS::ventappvitesse, GPS::ventappangle, GPS::ventreelvitesse,
-                                                 GPS::ventreelangle, GPS::valvitessegps});
+    const Tventdutick v = ventdutick(
+        donnevent, {GPS::ventappvitesse, GPS::ventappangle, GPS::ventreelvitesse, GPS::ventreelangle, vitessebateau()});
     polairedubateau->Label12->setCaption(v.libelle);
     GPS::vitessevent = v.vitessevent;
     GPS::anglevent = v.anglevent;

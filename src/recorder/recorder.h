@@ -77,7 +77,7 @@ double melange(int kpourcent, double moyenne, double precedente);
 
 struct Tinstruments {
     QString ventappvitesse, ventappangle, ventreelvitesse, ventreelangle;
-    double valvitessegps = 0; // speed over ground, the boat speed of the computed true wind
+    double valvitessegps = 0; // the boat speed of the computed true wind
 };
 
 struct Tventdutick {
@@ -88,7 +88,7 @@ struct Tventdutick {
 };
 
 // Apparent wind (donnevent = 1), true wind as received, or true wind
-// computed from the apparent wind and the speed over ground.
+// computed from the apparent wind and the boat speed.
 Tventdutick ventdutick(std::uint8_t donnevent, const Tinstruments &ins);
 
 // The wind sample of the texts: the speed, and the angle rounded to a whole

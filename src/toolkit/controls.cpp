@@ -578,7 +578,10 @@ void Image::sizeChanged()
 Timer::Timer(QObject *parent, int intervalMs, bool enabled) : QObject(parent)
 {
     timer_.setInterval(intervalMs);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { fire(onTimer); });
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!creatingWindows())
+            fire(onTimer);
+    });
     if (enabled)
         timer_.start();
 }

@@ -12,6 +12,7 @@ namespace tk {
 namespace {
 
 int depth = 0;
+int creating = 0;
 
 bool runGuarded(const Handler &h)
 {
@@ -56,6 +57,21 @@ bool fireIsolated(const Handler &h)
 bool insideHandler()
 {
     return depth > 0;
+}
+
+CreationScope::CreationScope()
+{
+    ++creating;
+}
+
+CreationScope::~CreationScope()
+{
+    --creating;
+}
+
+bool creatingWindows()
+{
+    return creating > 0;
 }
 
 NestedLoopScope::NestedLoopScope() : saved_(depth)

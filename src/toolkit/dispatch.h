@@ -27,6 +27,19 @@ bool insideHandler();
 // handler, a creation handler). Returns false on error.
 bool fireIsolated(const Handler &h);
 
+// While the program creates its windows no timer handler runs: a tick that
+// comes then (while a box shown by a creation handler is open) is dropped,
+// so that no handler meets a window that does not exist yet.
+class CreationScope {
+public:
+    CreationScope();
+    ~CreationScope();
+    CreationScope(const CreationScope &) = delete;
+    CreationScope &operator=(const CreationScope &) = delete;
+};
+
+bool creatingWindows();
+
 // Around every nested event loop (modal windows, message boxes): events
 // dispatched inside the loop get barriers of their own, and errors never
 // travel through the loop.

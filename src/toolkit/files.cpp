@@ -151,17 +151,31 @@ QString canonicalFolder(const QString &folder)
 
 // The write rules that leave the target alone: the folder exists and the
 // target, when there is one, is a regular file that is not write-protected.
-bool canCreate(const QString &target)
+// 0 when it can be created, else the system's error number of the reason.
+int cannotCreate(const QString &target)
 {
     const QString folder = folderOf(target);
-    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
-        return false;
     struct stat st;
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
+        return statFollow(folder, st) ? ENOTDIR : ENOENT;
     if (::lstat(nativePath(target).constData(), &st) != 0)
-        return errno == ENOENT;
+        return errno == ENOENT ? 0 : errno;
     if (!statFollow(target, st))
-        return false; // a link to nothing
-    return S_ISREG(st.st_mode) && !writeProtected(st);
+        return ENOENT; // a link to nothing
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (!S_ISREG(st.st_mode))
+        return EINVAL;
+    return writeProtected(st) ? EACCES : 0;
+}
+
+// The path a write goes to.
+QString writeTarget(const QString &path, Match match)
+{
+    if (match == Match::IgnoringCase)
+        return resolve(path);
+    const QString folder = folderOf(path);
+    return (folder.isEmpty() ? QString() : resolve(folder)) + nameOf(path);
 }
 
 QString writeErrorMessage(QFileDevice::FileError error)
@@ -293,7 +307,7 @@ std::optional<QStringList> readTextLines(const QString &path)
     return lines;
 }
 
-bool writeTextLines(const QString &path, const QStringList &lines)
+bool writeTextLines(const QString &path, const QStringList &lines, QString *reason, Match match)
 {
     QByteArray bytes;
     qsizetype size = 0;
@@ -304,19 +318,27 @@ bool writeTextLines(const QString &path, const QStringList &lines)
         bytes += encode1252(line);
         bytes += "\r\n";
     }
-    return writeBytes(path, bytes);
+    return writeBytes(path, bytes, reason, match);
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *reason, Match match)
 {
-    const QString target = resolve(path);
-    if (!canCreate(target))
+    const QString target = writeTarget(path, match);
+    if (const int error = cannotCreate(target)) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(error));
         return false;
+    }
 
     // Unbuffered: a failing write reports its own error (disk full) at once.
+    // The commit syncs the temporary file's data before it replaces the target.
     QSaveFile f(target);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
         return false;
+    }
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
@@ -366,6 +388,37 @@ QStringList list(const QString &folder, const QString &pattern)
 bool exists(const QString &path)
 {
     return entryExists(resolve(path));
+}
+
+bool existsExactly(const QString &path)
+{
+    return entryExists(writeTarget(path, Match::Exact));
+}
+
+QStringList removeWriteLeftovers(const QString &folder, const QStringList &targets)
+{
+    const QString resolved = resolve(folder);
+    if (!QFileInfo(resolved).isDir())
+        return {};
+    const QString dir = resolved.endsWith(QLatin1Char('/')) ? resolved : resolved + QLatin1Char('/');
+    const auto suffixe = [](QStringView s) {
+        return s.size() == 7 && s[0] == QLatin1Char('.') && std::all_of(s.begin() + 1, s.end(), [](QChar c) {
+                   return c.unicode() < 0x80 && (c.isLetterOrNumber());
+               });
+    };
+    QStringList removed;
+    for (const QString &name : entryNames(dir)) {
+        if (name.size() <= 7 || !suffixe(QStringView(name).right(7)))
+            continue;
+        const QString target = name.chopped(7);
+        if (std::none_of(targets.begin(), targets.end(), [&](const QString &t) { return wildcardMatch(t, target); }))
+            continue;
+        struct stat st;
+        if (::lstat(nativePath(dir + name).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::unlink(nativePath(dir + name).constData()) == 0)
+            removed << name;
+    }
+    return removed;
 }
 
 bool isRegularFile(const QString &path)

@@ -42,15 +42,31 @@ QByteArray encode1252(const QString &text);
 // nullopt when the file cannot be opened.
 std::optional<QStringList> readTextLines(const QString &path);
 
+// How a write matches the file name of its path: ignoring case (an existing
+// file whose name differs only in case is replaced), or exactly (a file of
+// exactly that name is made or replaced; the folders are still matched
+// ignoring case).
+enum class Match { IgnoringCase, Exact };
+
 // Writes the lines, each followed by CR LF, whole or not at all (a
-// temporary file in the same folder, then it replaces the target).
-// false when the file cannot be created: missing folder, a target that is a
-// folder or is write-protected (left alone). Throws tk::IoError when writing
-// fails after the file was created.
-bool writeTextLines(const QString &path, const QStringList &lines);
+// temporary file in the same folder, synced to the disk, then it replaces
+// the target). false when the file cannot be created: missing folder, a
+// target that is a folder or is write-protected (left alone); reason, when
+// given, then receives the system's reason ("Permission denied"). Throws
+// tk::IoError when writing fails after the file was created.
+bool writeTextLines(const QString &path, const QStringList &lines, QString *reason = nullptr,
+                    Match match = Match::IgnoringCase);
 
 // Same rules as writeTextLines for raw bytes (record files, exports).
-bool writeBytes(const QString &path, const QByteArray &bytes);
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *reason = nullptr,
+                Match match = Match::IgnoringCase);
+
+// Removes from folder the temporary files that a write leaves behind when
+// the program is killed before the temporary replaces its target: regular
+// files named <target>.XXXXXX (six letters or digits) where <target>
+// matches one of the patterns (wildcards as for list). Returns the names
+// removed.
+QStringList removeWriteLeftovers(const QString &folder, const QStringList &targets);
 
 // Record files are opened for reading and writing: a missing, non-regular
 // or write-protected file gives nullopt ("cannot be opened"). Otherwise all
@@ -68,6 +84,9 @@ bool isWriteProtected(const QString &path);
 QStringList list(const QString &folder, const QString &pattern);
 
 bool exists(const QString &path);
+// True when an entry of exactly this name exists; the folders are matched
+// ignoring case.
+bool existsExactly(const QString &path);
 bool isRegularFile(const QString &path);
 
 // Deletes a regular file; false when there is none.
