@@ -25,15 +25,7 @@
 namespace {
 
 using fuzzenv::check;
-
-polarfile::Cells editorCells()
-{
-    polarfile::Cells cells;
-    for (int c = 1; c <= polarfile::kColumns; ++c)
-        for (int r = 1; r <= polarfile::kRows; ++r)
-            cells[static_cast<std::size_t>(polarfile::index(c, r))] = editpolaire::editpol->StringGrid1->cells(c, r);
-    return cells;
-}
+using fuzzenv::editorCells;
 
 } // namespace
 
@@ -48,22 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     fuzzenv::buildWindows();
     fuzzenv::Boxes &boxes = fuzzenv::boxes();
-    editpolaire::Teditpol *e = editpolaire::editpol;
     const QString name =
         type == editpolaire::importvenliro ? QStringLiteral("polaires/fuzz.pl") : QStringLiteral("fuzz.txt");
     fuzzenv::write(name, file);
-    boxes.fileToOpen = fuzzenv::path(name);
     boxes.clear();
-
-    // "Import a file", the type, "OK".
-    const bool read = tk::fire([e, type] {
-        e->init(1);
-        e->RadioGroup1->setItemIndex(1);
-        e->RadioGrouptype->setItemIndex(type);
-        e->oktypeClick();
-    });
+    const bool read = fuzzenv::importInEditor(type, fuzzenv::path(name));
     check(read && !boxes.any(QStringLiteral("error")), "an import reads without an error");
-    check(e->LabeledEdit1->text() == QStringLiteral("fuzz"), "the name box takes the file's name");
+    check(editpolaire::editpol->LabeledEdit1->text() == QStringLiteral("fuzz"), "the name box takes the file's name");
 
     if (type == editpolaire::importvenliro) {
         lespolaires::polaireencours = QStringLiteral("fuzz");
@@ -79,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const auto &field : editpolaire::tableimport)
         for (const QString &v : field)
             values.insert(v);
-    tk::fire([e] { e->transformClick(); });
+    fuzzenv::transformInEditor();
     check(!boxes.any(QStringLiteral("error")), "a transform raises no error box");
     const bool tolerances = lespolaires::rangesw > 0 && lespolaires::rangeaw > 0;
     for (const QString &cell : editorCells()) {

@@ -1,9 +1,13 @@
 // Any bytes as a polar file: read into the main window, drawn, saved with
 // the export of each type, and the saved file read again. The saved file
-// is 200 lines that read back to the same cells, and every export has its
-// type's shape.
+// is 200 lines that read back to the same cells, every export has its
+// type's shape, and the MaxSea and qtVlm exports imported in the polar
+// editor and transformed with the settings' first-start tolerances give
+// back every cell that holds a positive number, as its text (cut to the
+// transform's 10 characters).
 
 #include "harness/harness.h"
+#include "instruments/GPS_numbers.h"
 #include "instruments/configurerleport.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/dispatch.h"
@@ -92,6 +96,31 @@ void checkTable(const QByteArray &bytes, bool trailingTab)
     }
 }
 
+// What the transform of an export gives back for a cell: the text as a
+// field of the export, as far as the transform sees it, when it is a value
+// above 0; nothing otherwise.
+QString placedBack(const QString &cell)
+{
+    QString field = cell;
+    field.remove(QLatin1Char('\t'));
+    field = field.left(10);
+    return GPS::texteenreel(field) > 0 ? field : QString();
+}
+
+void checkImportedBack(int type, const QString &exportFile, const polarfile::Cells &read)
+{
+    fuzzenv::Boxes &boxes = fuzzenv::boxes();
+    lespolaires::rangesw = 2;
+    lespolaires::rangeaw = 4;
+    check(fuzzenv::importInEditor(type, fuzzenv::path(exportFile)) && fuzzenv::transformInEditor(),
+          "an export imports and transforms to its end");
+    check(!boxes.any(QStringLiteral("error")) && !boxes.any(QStringLiteral("message")),
+          "an export imports without a box");
+    const polarfile::Cells back = fuzzenv::editorCells();
+    for (std::size_t k = 0; k < back.size(); ++k)
+        check(back[k] == placedBack(read[k]), "an export transforms back to its polar");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -137,6 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             checkBluewater(*exported);
         else
             checkTable(*exported, type == 1);
+
+        if (type != 0)
+            checkImportedBack(type, exportFile, read);
 
         // What was written reads back to the same cells.
         w->setCellules({});

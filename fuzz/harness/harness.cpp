@@ -1,6 +1,7 @@
 #include "harness/harness.h"
 
 #include "app/venlirov4_2.h"
+#include "recorder/editpolaire.h"
 #include "support/unitstate.h"
 #include "toolkit/controls.h"
 #include "toolkit/dispatch.h"
@@ -140,6 +141,34 @@ void letTimersRun()
     for (auto &[t, interval] : due)
         if (t)
             t->setInterval(interval);
+}
+
+bool importInEditor(int type, const QString &file)
+{
+    editpolaire::Teditpol *e = editpolaire::editpol;
+    boxes().fileToOpen = file;
+    const bool done = tk::fire([e, type] {
+        e->init(1);
+        e->RadioGroup1->setItemIndex(1);
+        e->RadioGrouptype->setItemIndex(type);
+        e->oktypeClick();
+    });
+    boxes().fileToOpen.reset();
+    return done;
+}
+
+bool transformInEditor()
+{
+    return tk::fire([] { editpolaire::editpol->transformClick(); });
+}
+
+polarfile::Cells editorCells()
+{
+    polarfile::Cells cells;
+    for (int c = 1; c <= polarfile::kColumns; ++c)
+        for (int r = 1; r <= polarfile::kRows; ++r)
+            cells[static_cast<std::size_t>(polarfile::index(c, r))] = editpolaire::editpol->StringGrid1->cells(c, r);
+    return cells;
 }
 
 Boxes &boxes()

@@ -7,6 +7,7 @@
 // left open on a desktop does, so that faults of a timer firing under a
 // box are found.
 
+#include "recorder/polarfile.h"
 #include "toolkit/dialogs.h"
 
 #include <QByteArray>
@@ -45,6 +46,15 @@ void destroyWindows();
 // Runs the events due for a moment, with every running timer of the
 // windows made due at once (a box open for seconds lets them all fire).
 void letTimersRun();
+
+// The polar editor's "Import a file" of the given type on the file at
+// path, as the user chooses it: the type, "OK", the file. False when the
+// handler ended on an error.
+bool importInEditor(int type, const QString &path);
+// "Transforme"; false when it ended early.
+bool transformInEditor();
+// The data cells of the editor's grid.
+polarfile::Cells editorCells();
 
 // The seam: every box is recorded, lets the timers run, and is answered
 // as set below.
