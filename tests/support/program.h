@@ -5,6 +5,7 @@
 
 #include "support/scripted_dialogs.h"
 #include "support/testenv.h"
+#include "support/unitstate.h"
 
 namespace testenv {
 
@@ -23,8 +24,5 @@ public:
 private:
     bool created_ = false;
 };
-
-// Clears the unit variables that the windows' creation does not.
-void resetUnitState();
 
 } // namespace testenv
