@@ -28,6 +28,7 @@ bool ended = false;
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
+    deliverContextRequestsOnRelease();
 }
 
 Form::~Form()
