@@ -89,11 +89,13 @@ public:
     explicit Panel(QWidget *parent);
 };
 
+// Opaque whenever shown, in its parent's colour until one is set.
 class GroupBox : public Control<QGroupBox> {
 public:
     explicit GroupBox(QWidget *parent, const QString &caption = {});
     QString caption() const { return title(); }
     void setCaption(const QString &text) { setTitle(text); }
+    void setColor(const QColor &c) override;
     Handler onClick;
 
 protected:
@@ -116,6 +118,7 @@ protected:
 
 class CheckBox : public Control<QCheckBox> {
 public:
+    // Opaque, in its parent's colour until one is set.
     explicit CheckBox(QWidget *parent, const QString &caption = {});
     QString caption() const { return text(); }
     void setCaption(const QString &text) { setText(text); }

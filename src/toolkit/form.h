@@ -41,6 +41,9 @@ public:
     int outerHeight() const;
     void setColor(const QColor &color);
     QColor color() const { return color_; }
+    // The colour the window's client area shows where nothing is drawn:
+    // the colour set, else the palette's.
+    QColor windowColor() const;
     // A fixed border with only the close button.
     void setDialogBorder();
     // Centres the window on the screen it is on.
@@ -65,7 +68,10 @@ public:
     // True while the paint handler runs (drawing then schedules no repaint).
     bool isPainting() const { return painting_; }
 
-    // The window's drawing surface (created on first use).
+    // The window's drawing surface (created on first use). What the window
+    // does not draw shows its colour: the surface starts in it and is
+    // cleared to it whenever the window's size changes, before the resize
+    // handler runs (which draws anew).
     Canvas &canvas();
     bool hasCanvas() const { return canvas_ != nullptr; }
 
