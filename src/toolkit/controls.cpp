@@ -363,6 +363,9 @@ ComboBox::ComboBox(QWidget *parent) : Control<QComboBox>(parent)
     QObject::connect(this, &QComboBox::activated, this, [this](int) {
         fire(onClick);
         fire(onChange);
+        // A choice from the list leaves the text it put in the edit field
+        // selected, so that what acts on the selected text acts on it.
+        lineEdit()->selectAll();
     });
 }
 

@@ -12,8 +12,8 @@
 // - GroupBox: a click on the frame itself, not on a control inside it, runs
 //   onClick;
 // - Edit: its change handler runs on every change of text, by code too;
-// - ComboBox: a pick by the user runs onClick then onChange; code setting
-//   the text runs neither;
+// - ComboBox: a pick by the user runs onClick then onChange and leaves the
+//   edit text selected; code setting the text runs neither;
 // - Button, Label, Shape: click or mouse-down handlers for the user; code
 //   "clicks" by calling the handler itself;
 // - every control: a right click is a context request offered to the
