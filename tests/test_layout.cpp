@@ -1,5 +1,6 @@
 // The main window's layout from its outer size, on every resize and paint.
 
+#include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
 #include "support/mainwindow.h"
 #include "support/program.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace lespolaires;
+using choixdescouleurs::lescouleurs;
 
 namespace {
 
@@ -186,4 +188,86 @@ TEST_F(LaidOut, ShrunkWindowClampsSizesAtZero)
     EXPECT_EQ(bounds(w->StringGrid1), QRect(0, 0, 305, 472));
     EXPECT_EQ(bounds(w->GroupBox4), QRect(0, 362, 273, 188));
     EXPECT_EQ(bounds(w->Memo2), QRect(4, 82, 268, 63));
+}
+
+namespace {
+
+// What the user sees of the main window: the window and its controls.
+QImage onScreen()
+{
+    QApplication::processEvents();
+    return polairedubateau->grab().toImage();
+}
+
+QColor seen(const QImage &image, QPoint p)
+{
+    return image.pixelColor(p);
+}
+
+} // namespace
+
+TEST_F(LaidOut, ClientAreaLeftUncoveredAfterAShrinkShowsTheWindowsColour)
+{
+    testenv::distinctColours();
+    w->CheckListBox1->setChecked(0, true);
+    w->StringGrid1->setCell(1, 9, QStringLiteral("6.5"));
+    w->lire1();
+    testenv::showMainWindowAt(1280, 768);
+    testenv::showMainWindowAt(800, 480);
+    const QImage image = onScreen();
+    const QColor window = w->windowColor();
+    // Right of the spreadsheet panel and under it, below the top band: no
+    // control lies there and the graph is not drawn there.
+    const int right = w->Panel4->left() + w->Panel4->width();
+    const int bottom = w->Panel4->top() + w->Panel4->height();
+    ASSERT_LT(right, image.width());
+    int checked = 0;
+    for (int x = w->Panel4->left(); x < image.width(); ++x)
+        for (int y = w->Panel7->height(); y < image.height(); ++y)
+            if (x >= right || y >= bottom) {
+                EXPECT_EQ(seen(image, QPoint(x, y)), window) << x << "," << y;
+                ++checked;
+            }
+    EXPECT_GT(checked, 0);
+    // The graph's background is drawn anew up to the spreadsheet panel.
+    EXPECT_EQ(testenv::canvasColour(w->Panel4->left() - 1, 470), lescouleurs[11]);
+}
+
+TEST_F(LaidOut, AdjustBoxHidesTheGraphUnderIt)
+{
+    testenv::distinctColours();
+    w->BitBtn4Click(); // every curve
+    testenv::showMainWindowAt(1280, 768);
+    w->CheckBox1->setVisible(true);
+    const QImage image = onScreen();
+    const QRect box(w->CheckBox1->left(), w->CheckBox1->top(), w->CheckBox1->width(), w->CheckBox1->height());
+    // The box's background is its parent's colour all over, past its caption too.
+    const QColor window = w->windowColor();
+    int covered = 0;
+    for (int x = box.right() - 20; x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            covered += seen(image, QPoint(x, y)) == window ? 1 : 0;
+    EXPECT_EQ(covered, 21 * box.height());
+    // The graph's background lies under it on the window's surface.
+    bool drawn = false;
+    for (int x = box.right() - 20; x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            drawn = drawn || QColor(w->canvas().pixel(x, y)) != window;
+    EXPECT_TRUE(drawn);
+}
+
+TEST_F(LaidOut, SeaStateCoversLoadAPolarBeforeAnyColourIsApplied)
+{
+    // As after a start whose port failed to open: the activation that
+    // colours the boxes never ran.
+    testenv::showMainWindowAt(1024, 600);
+    w->RadioGroup2->setItemIndex(2); // Auto recording with confirmation
+    ASSERT_TRUE(w->GroupBox4->isVisible());
+    ASSERT_TRUE(w->GroupBox5->isVisible());
+    const QRect seaState(w->GroupBox5->mapTo(w, QPoint(0, 0)), w->GroupBox5->size());
+    const QImage both = onScreen().copy(seaState);
+    w->GroupBox4->setVisible(false);
+    const QImage alone = onScreen().copy(seaState);
+    w->GroupBox4->setVisible(true);
+    EXPECT_TRUE(both == alone) << "\"Load a polar\" shows through \"Sea state\"";
 }

@@ -274,6 +274,22 @@ TEST_F(Choice, RenameMovesThePolarsFilesAndLoadsIt)
     EXPECT_EQ(w->caption(), QStringLiteral("Polar of Breeze Manual Edit"));
 }
 
+TEST_F(Choice, AChoiceFromTheListLeavesItsTextSelectedForRename)
+{
+    pick(QStringLiteral("Zephyr"));
+    EXPECT_EQ(w->ComboBox1->lineEdit()->selectedText(), QStringLiteral("Zephyr"));
+    // "Rename" right after the choice asks, with no "No file selected !".
+    program.dialogs.expectWarning(QStringLiteral("Rename this file ?"), true);
+    program.dialogs.expectModal(QStringLiteral("renampol"), [](tk::Form &) {
+        renampol->nname->setText(QStringLiteral("Breeze"));
+        renampol->Button1Click();
+    });
+    w->Rename1Click();
+    EXPECT_TRUE(program.dialogs.allConsumed());
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("polaires/Breeze.pl")));
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("polaires/Zephyr.pl")));
+}
+
 TEST_F(Choice, RenameActsOnTheRenamedEntryNotTheSelectedOne)
 {
     pick(QStringLiteral("Mistral"));

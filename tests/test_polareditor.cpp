@@ -10,6 +10,7 @@
 #include "toolkit/files.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,26 @@ TEST_F(Editor, ModifyOpensOnTheCurrentPolarAndSavesTheTypedValues)
     EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 3, 7), QByteArray("6.25"));
     EXPECT_EQ(w->StringGrid1->cells(2, 4), QStringLiteral("7.5"));
     EXPECT_EQ(tablepolaire(2, 4).vitesse, 7.5);
+}
+
+TEST_F(Editor, TypingInACellReplacesItsTextAndEscapeRestoresIt)
+{
+    load(QStringLiteral("Zephyr"));
+    open(0, [&] {
+        grid()->setSelection(1, 1);
+        ASSERT_NE(grid()->cellEditor(), nullptr);
+        EXPECT_FALSE(grid()->cellEditor()->isHidden());
+        EXPECT_EQ(grid()->cellEditor()->selectedText(), QStringLiteral("5.5"));
+        QTest::keyClicks(grid(), QStringLiteral("6,2a"));
+        EXPECT_EQ(grid()->cells(1, 1), QStringLiteral("6.2"));
+        QTest::keyClick(grid(), Qt::Key_Down);
+        QTest::keyClicks(grid(), QStringLiteral("9"));
+        QTest::keyClick(grid(), Qt::Key_Escape);
+        EXPECT_EQ(grid()->cells(1, 2), QString());
+        editpol->BitBtn1Click();
+    });
+    EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 1, 1), QByteArray("6.2"));
+    EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 1, 2), QByteArray());
 }
 
 TEST_F(Editor, KeyFilter)

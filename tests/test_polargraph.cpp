@@ -7,7 +7,9 @@
 #include "support/program.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +277,47 @@ TEST_F(SmallPolar, ReleaseOnRow20TakesTheStraightDistance)
     // dx = 22, dy = 185: 8.47 knots.
     EXPECT_EQ(w->StringGrid1->cells(1, 20), QStringLiteral("8.47"));
     EXPECT_TRUE(program.folder.exists(QStringLiteral("polaires/Aurora.pl")));
+}
+
+TEST_F(SmallPolar, RightButtonDragMovesThePointThenTheBackgroundPromptAsks)
+{
+    // X11 makes the context request on the press: it must wait for the
+    // release, or its prompt would take the release and the point stay.
+    struct Case {
+        const char *name;
+        std::function<void(Qt::MouseButton, QPoint)> press, move, release;
+    };
+    QWindow *window = w->windowHandle();
+    const std::vector<Case> cases = {
+        {"events sent in X11's order",
+         [&](Qt::MouseButton b, QPoint p) {
+             QTest::mousePress(w, b, {}, p);
+             QContextMenuEvent request(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
+             QApplication::sendEvent(w, &request);
+         },
+         [&](Qt::MouseButton, QPoint p) { QTest::mouseMove(w, p); },
+         [&](Qt::MouseButton b, QPoint p) { QTest::mouseRelease(w, b, {}, p); }},
+        {"through the window system's routing",
+         [&](Qt::MouseButton b, QPoint p) { QTest::mousePress(window, b, {}, p); },
+         [&](Qt::MouseButton, QPoint p) { QTest::mouseMove(window, p); },
+         [&](Qt::MouseButton b, QPoint p) { QTest::mouseRelease(window, b, {}, p); }},
+    };
+    adjustOn();
+    for (const Case &c : cases) {
+        cell(1, 20, "7.5");
+        w->lire1();
+        w->CheckListBox1ClickCheck();
+        const qsizetype asked = program.dialogs.shown().size();
+        program.dialogs.expectWarning(QStringLiteral("Change the graphic background color ?"), false);
+        c.press(Qt::RightButton, QPoint(298, 439));
+        EXPECT_EQ(program.dialogs.shown().size(), asked) << c.name;
+        c.move(Qt::RightButton, QPoint(303, 450));
+        c.release(Qt::RightButton, QPoint(308, 462));
+        QApplication::processEvents();
+        EXPECT_EQ(w->StringGrid1->cells(1, 20), QStringLiteral("8.47")) << c.name;
+        EXPECT_TRUE(program.dialogs.allConsumed()) << c.name;
+        EXPECT_EQ(program.dialogs.shown().size(), asked + 1) << c.name;
+    }
 }
 
 TEST_F(SmallPolar, ReleasesThatChangeNothing)

@@ -12,8 +12,11 @@
 #include "toolkit/rounding.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -337,7 +340,7 @@ TEST(ContextRequest, GoesUpToTheFirstControlThatHandlesIt)
     EXPECT_EQ(seen, QStringList({"label 5,5"}));
 }
 
-TEST(StringGrid, ResizeKeepsTheCellsInBothSizesAndEditingTypesIntoTheSelection)
+TEST(StringGrid, ResizeKeepsTheCellsInBothSizes)
 {
     tk::StringGrid g(nullptr, 4, 4);
     g.setCell(1, 1, QStringLiteral("a"));
@@ -352,27 +355,14 @@ TEST(StringGrid, ResizeKeepsTheCellsInBothSizesAndEditingTypesIntoTheSelection)
     g.setSize(4, 4);
     EXPECT_EQ(g.cells(3, 3), QString());
 
-    // Read-only: typing changes nothing.
+    // Read-only: typing changes nothing, the arrows move the selection
+    // and stay within the data cells.
     g.setSelection(1, 1);
     QTest::keyClicks(&g, QStringLiteral("xy"));
+    QTest::keyClick(&g, Qt::Key_Delete);
     EXPECT_EQ(g.cells(1, 1), QStringLiteral("a"));
-
-    g.setEditable(true);
-    g.onKeyPress = [](QChar &key) {
-        if (key == QLatin1Char('q'))
-            key = QChar();
-    };
-    QTest::keyClicks(&g, QStringLiteral("bqc"));
-    EXPECT_EQ(g.cells(1, 1), QStringLiteral("abc"));
-    QTest::keyClick(&g, Qt::Key_Backspace);
-    EXPECT_EQ(g.cells(1, 1), QStringLiteral("ab"));
     QTest::keyClick(&g, Qt::Key_Right);
     EXPECT_EQ(g.col(), 2);
-    QTest::keyClicks(&g, QStringLiteral("7"));
-    EXPECT_EQ(g.cells(2, 1), QStringLiteral("7"));
-    QTest::keyClick(&g, Qt::Key_Delete);
-    EXPECT_EQ(g.cells(2, 1), QString());
-    // The arrows stay within the data cells.
     QTest::keyClick(&g, Qt::Key_Up);
     EXPECT_EQ(g.row(), 1);
 }
@@ -412,4 +402,108 @@ TEST(WindowBorders, EachBorderStyleAsksForItsButtonsOnly)
     EXPECT_TRUE(
         tk::windowFlagsFor(BorderStyle::Single, sysMenu, tk::FormStyle::StayOnTop).testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(tk::windowFlagsFor(BorderStyle::None, {}, tk::FormStyle::Normal).testFlag(Qt::FramelessWindowHint));
+}
+
+namespace {
+
+// Keys as a user types them: plain characters, and <BS>, <DEL>, <LEFT>,
+// <RIGHT>, <UP>, <DOWN>, <HOME>, <END>, <ESC>.
+void typeKeys(QWidget *target, const QString &keys)
+{
+    static const std::map<QString, Qt::Key> named = {
+        {"BS", Qt::Key_Backspace}, {"DEL", Qt::Key_Delete}, {"LEFT", Qt::Key_Left},
+        {"RIGHT", Qt::Key_Right},  {"UP", Qt::Key_Up},      {"DOWN", Qt::Key_Down},
+        {"HOME", Qt::Key_Home},    {"END", Qt::Key_End},    {"ESC", Qt::Key_Escape},
+    };
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys.at(i) == QLatin1Char('<')) {
+            const int close = keys.indexOf(QLatin1Char('>'), i);
+            const Qt::Key key = named.at(keys.mid(i + 1, close - i - 1));
+            QTest::keyClick(target, key);
+            i = close;
+        } else {
+            QTest::keyClicks(target, keys.mid(i, 1));
+        }
+    }
+}
+
+} // namespace
+
+TEST(StringGrid, CellEditorActsOnCharactersAndCommitsOnLeavingTheCell)
+{
+    struct Case {
+        const char *name;
+        int startCol;
+        const char *keys;
+        const char *cell11, *cell21;
+        int col, row;
+    };
+    // Cell (1, 1) holds "6.5" and (2, 1) "7"; the key filter swallows "q"
+    // and makes "," a point.
+    const std::vector<Case> cases = {
+        {"typing replaces the text selected on entry", 1, "8,2", "8.2", "7", 1, 1},
+        {"the key filter applies to every character", 1, "1q2", "12", "7", 1, 1},
+        {"Backspace on the selected text empties it", 1, "<BS>", "", "7", 1, 1},
+        {"Home, then typing inserts at the start", 1, "<HOME>1", "16.5", "7", 1, 1},
+        {"End, Backspace takes the last character", 1, "<END><BS>", "6.", "7", 1, 1},
+        {"Home, Delete takes the first character", 1, "<HOME><DEL>", ".5", "7", 1, 1},
+        {"the arrows move the caret inside the text", 1, "<END><LEFT><LEFT>9", "69.5", "7", 1, 1},
+        {"Escape restores the text of the entry", 1, "99<ESC>", "6.5", "7", 1, 1},
+        {"Right at the end moves on and keeps the text", 1, "<END>1<RIGHT>3", "6.51", "3", 2, 1},
+        {"Left at the start moves back", 2, "<HOME><LEFT>4", "4", "7", 1, 1},
+        {"Down moves a row and keeps the text", 1, "5<DOWN>", "5", "7", 1, 2},
+        {"Escape after a move restores only the new cell", 1, "5<RIGHT>8<ESC>", "5", "7", 2, 1},
+    };
+    for (bool toEditor : {false, true}) {
+        for (const Case &c : cases) {
+            tk::StringGrid g(nullptr, 4, 4);
+            g.setCell(1, 1, QStringLiteral("6.5"));
+            g.setCell(2, 1, QStringLiteral("7"));
+            g.onKeyPress = [](QChar &key) {
+                if (key == QLatin1Char('q'))
+                    key = QChar();
+                else if (key == QLatin1Char(','))
+                    key = QLatin1Char('.');
+            };
+            g.setEditable(true);
+            g.setSelection(c.startCol, 1);
+            QLineEdit *editor = g.cellEditor();
+            ASSERT_NE(editor, nullptr);
+            ASSERT_FALSE(editor->isHidden()) << c.name;
+            EXPECT_EQ(editor->selectedText(), g.cells(c.startCol, 1)) << c.name;
+            typeKeys(toEditor ? static_cast<QWidget *>(editor) : &g, QString::fromLatin1(c.keys));
+            const std::string name = std::string(c.name) + (toEditor ? " (keys to the editor)" : " (keys to the grid)");
+            EXPECT_EQ(g.cells(1, 1), QString::fromLatin1(c.cell11)) << name;
+            EXPECT_EQ(g.cells(2, 1), QString::fromLatin1(c.cell21)) << name;
+            EXPECT_EQ(g.col(), c.col) << name;
+            EXPECT_EQ(g.row(), c.row) << name;
+            EXPECT_EQ(editor->text(), g.cells(g.col(), g.row())) << name;
+        }
+    }
+}
+
+TEST(StringGrid, CellEditorStandsOnTheSelectedCellWhileEditable)
+{
+    tk::StringGrid g(nullptr, 4, 4);
+    g.setDefaultColWidth(30);
+    g.setDefaultRowHeight(12);
+    g.setCell(2, 3, QStringLiteral("4.4"));
+    g.setEditable(true);
+    QLineEdit *editor = g.cellEditor();
+    g.setSelection(2, 3);
+    EXPECT_FALSE(editor->isHidden());
+    EXPECT_EQ(editor->geometry(), QRect(62, 39, 30, 12));
+    EXPECT_EQ(editor->text(), QStringLiteral("4.4"));
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("4.4"));
+    // Code writing the cell shows in the editor.
+    g.setCell(2, 3, QStringLiteral("5"));
+    EXPECT_EQ(editor->text(), QStringLiteral("5"));
+    // No cell, or read-only: no editor, and typing changes nothing.
+    g.setSelection(-1, -1);
+    EXPECT_TRUE(editor->isHidden());
+    g.setSelection(2, 3);
+    g.setEditable(false);
+    EXPECT_TRUE(editor->isHidden());
+    QTest::keyClicks(&g, QStringLiteral("9"));
+    EXPECT_EQ(g.cells(2, 3), QStringLiteral("5"));
 }

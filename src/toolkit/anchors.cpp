@@ -2,9 +2,108 @@
 
 #include "toolkit/dispatch.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointer>
+
 #include <algorithm>
 
 namespace tk {
+
+namespace {
+
+class ContextRequestsOnRelease : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+                rightHeld_ = true;
+                pending_ = nullptr;
+            }
+            break;
+        case QEvent::MouseButtonRelease: {
+            auto *release = static_cast<QMouseEvent *>(event);
+            if (release->button() != Qt::RightButton)
+                break;
+            rightHeld_ = false;
+            if (pending_)
+                deliverLater(release->globalPosition().toPoint());
+            break;
+        }
+        case QEvent::ContextMenu: {
+            auto *request = static_cast<QContextMenuEvent *>(event);
+            auto *target = qobject_cast<QWidget *>(watched);
+            if (delivering_ || !target || request->reason() != QContextMenuEvent::Mouse || !buttonHeld(*event))
+                break;
+            // The request the window system made on the press: kept for the release.
+            if (!pending_) {
+                pending_ = target;
+                modifiers_ = request->modifiers();
+            }
+            request->accept();
+            return true;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // From the window system the button state is its own (a release that a
+    // modal box took on the way never reaches the controls); for events that
+    // code sends, the presses and releases seen here tell.
+    bool buttonHeld(const QEvent &event) const
+    {
+        if (event.spontaneous())
+            return QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+        return rightHeld_;
+    }
+
+    void deliverLater(const QPoint &globalPos)
+    {
+        QPointer<QWidget> target = pending_;
+        pending_ = nullptr;
+        const Qt::KeyboardModifiers modifiers = modifiers_;
+        // After the release has run its handlers.
+        QMetaObject::invokeMethod(
+            this,
+            [this, target, globalPos, modifiers] {
+                if (!target)
+                    return;
+                QContextMenuEvent request(QContextMenuEvent::Mouse, target->mapFromGlobal(globalPos), globalPos,
+                                          modifiers);
+                delivering_ = true;
+                QCoreApplication::sendEvent(target, &request);
+                delivering_ = false;
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool rightHeld_ = false;
+    bool delivering_ = false;
+    QPointer<QWidget> pending_;
+    Qt::KeyboardModifiers modifiers_;
+};
+
+} // namespace
+
+void deliverContextRequestsOnRelease()
+{
+    static QPointer<ContextRequestsOnRelease> filter;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new ContextRequestsOnRelease(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
 
 bool offerContextPopup(const ContextPopupHandler &h, const QPoint &mousePos)
 {

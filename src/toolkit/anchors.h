@@ -24,6 +24,14 @@ using ContextPopupHandler = std::function<void(const QPoint &mousePos, bool &han
 // handler that ended on an error counts as having handled it).
 bool offerContextPopup(const ContextPopupHandler &h, const QPoint &mousePos);
 
+// Context requests made with the mouse come when the right button is
+// released, after the press, the moves and the release have run their
+// handlers, wherever the window system sends them (X11 sends them on the
+// press): a right-button drag on the graph moves its point, then the prompt
+// asks. The request goes to the control that took the press, at the point
+// of the release. Installed once for the application; every window calls it.
+void deliverContextRequestsOnRelease();
+
 enum Anchor : unsigned {
     akLeft = 1,
     akTop = 2,

@@ -255,6 +255,12 @@ void Canvas::ensureSize(int width, int height)
     image_ = std::move(bigger);
 }
 
+void Canvas::erase(const QColor &c)
+{
+    image_.fill(c);
+    notify();
+}
+
 void Canvas::notify()
 {
     if (changed)

@@ -37,6 +37,8 @@ public:
     // so that a drawing made at a larger size survives a resize back.
     void ensureSize(int width, int height);
     const QImage &image() const { return image_; }
+    // Fills the whole image with c, as the window system clears a window.
+    void erase(const QColor &c);
 
     Pen pen;
     Brush brush;

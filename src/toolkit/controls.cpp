@@ -50,7 +50,18 @@ Panel::Panel(QWidget *parent) : Control<QFrame>(parent)
     setFrameShape(QFrame::NoFrame);
 }
 
-GroupBox::GroupBox(QWidget *parent, const QString &caption) : Control<QGroupBox>(caption, parent) {}
+GroupBox::GroupBox(QWidget *parent, const QString &caption) : Control<QGroupBox>(caption, parent)
+{
+    // Opaque whenever shown: in the parent's colour until one is set, so a
+    // box covers what lies under it (a box sharing its place included).
+    setAutoFillBackground(true);
+}
+
+void GroupBox::setColor(const QColor &c)
+{
+    Control<QGroupBox>::setColor(c);
+    setAutoFillBackground(true);
+}
 
 void GroupBox::mouseReleaseEvent(QMouseEvent *event)
 {
@@ -79,6 +90,9 @@ void Button::mouseMoveEvent(QMouseEvent *event)
 
 CheckBox::CheckBox(QWidget *parent, const QString &caption) : Control<QCheckBox>(caption, parent)
 {
+    // Paints its own background, in its parent's colour unless one is set:
+    // what lies under the box (a drawing on the window) is not seen.
+    setAutoFillBackground(true);
     QObject::connect(this, &QCheckBox::clicked, this, [this] { fire(onClick); });
 }
 
@@ -349,6 +363,9 @@ ComboBox::ComboBox(QWidget *parent) : Control<QComboBox>(parent)
     QObject::connect(this, &QComboBox::activated, this, [this](int) {
         fire(onClick);
         fire(onChange);
+        // A choice from the list leaves the text it put in the edit field
+        // selected, so that what acts on the selected text acts on it.
+        lineEdit()->selectAll();
     });
 }
 

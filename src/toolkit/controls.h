@@ -12,8 +12,8 @@
 // - GroupBox: a click on the frame itself, not on a control inside it, runs
 //   onClick;
 // - Edit: its change handler runs on every change of text, by code too;
-// - ComboBox: a pick by the user runs onClick then onChange; code setting
-//   the text runs neither;
+// - ComboBox: a pick by the user runs onClick then onChange and leaves the
+//   edit text selected; code setting the text runs neither;
 // - Button, Label, Shape: click or mouse-down handlers for the user; code
 //   "clicks" by calling the handler itself;
 // - every control: a right click is a context request offered to the
@@ -89,11 +89,13 @@ public:
     explicit Panel(QWidget *parent);
 };
 
+// Opaque whenever shown, in its parent's colour until one is set.
 class GroupBox : public Control<QGroupBox> {
 public:
     explicit GroupBox(QWidget *parent, const QString &caption = {});
     QString caption() const { return title(); }
     void setCaption(const QString &text) { setTitle(text); }
+    void setColor(const QColor &c) override;
     Handler onClick;
 
 protected:
@@ -116,6 +118,7 @@ protected:
 
 class CheckBox : public Control<QCheckBox> {
 public:
+    // Opaque, in its parent's colour until one is set.
     explicit CheckBox(QWidget *parent, const QString &caption = {});
     QString caption() const { return text(); }
     void setCaption(const QString &text) { setText(text); }

@@ -62,6 +62,7 @@ bool isResizable(BorderStyle style)
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
+    deliverContextRequestsOnRelease();
 }
 
 Form::~Form()
@@ -120,6 +121,11 @@ void Form::setColor(const QColor &color)
     setAutoFillBackground(true);
 }
 
+QColor Form::windowColor() const
+{
+    return color_.isValid() ? color_ : palette().color(QPalette::Window);
+}
+
 void Form::centreOnScreen()
 {
     if (const QScreen *s = screen()) {
@@ -134,6 +140,7 @@ Canvas &Form::canvas()
     if (!canvas_) {
         canvas_ = std::make_unique<Canvas>();
         canvas_->ensureSize(width(), height());
+        canvas_->erase(windowColor());
         canvas_->changed = [this] {
             if (!painting_)
                 update();
@@ -270,8 +277,12 @@ void Form::paintEvent(QPaintEvent *event)
 void Form::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (canvas_)
+    if (canvas_) {
+        // No pixel of a drawing made at another size stays where no control
+        // covers the window and the new drawing does not reach.
         canvas_->ensureSize(width(), height());
+        canvas_->erase(windowColor());
+    }
     applyAnchors(this);
     fire(onResize);
 }

@@ -83,6 +83,9 @@ public:
     // smaller by the frame as soon as the window system reports it (until
     // then, and where it reports none, the client area has this size).
     void setOuterSize(int width, int height);
+    // The colour the window's client area shows where nothing is drawn:
+    // the colour set, else the palette's.
+    QColor windowColor() const;
     // Centres the window on the screen it is on.
     void centreOnScreen();
 
@@ -105,7 +108,10 @@ public:
     // True while the paint handler runs (drawing then schedules no repaint).
     bool isPainting() const { return painting_; }
 
-    // The window's drawing surface (created on first use).
+    // The window's drawing surface (created on first use). What the window
+    // does not draw shows its colour: the surface starts in it and is
+    // cleared to it whenever the window's size changes, before the resize
+    // handler runs (which draws anew).
     Canvas &canvas();
     bool hasCanvas() const { return canvas_ != nullptr; }
 

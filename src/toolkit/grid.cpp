@@ -1,10 +1,13 @@
 #include "toolkit/grid.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace tk {
 
@@ -39,6 +42,8 @@ void StringGrid::setCell(int col, int row, const QString &text)
     if (cell == text)
         return;
     cell = text;
+    if (editor_ && !editor_->isHidden() && col == selCol_ && row == selRow_)
+        placeEditor(true);
     update();
 }
 
@@ -57,6 +62,7 @@ void StringGrid::setSize(int colCount, int rowCount)
     rows_ = rowCount;
     if (selCol_ >= cols_ || selRow_ >= rows_)
         selCol_ = selRow_ = -1;
+    placeEditor(true);
     update();
 }
 
@@ -64,56 +70,162 @@ void StringGrid::setEditable(bool on)
 {
     editable_ = on;
     setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    if (on && !editor_) {
+        editor_ = new QLineEdit(this);
+        editor_->setFrame(false);
+        editor_->setFont(font());
+        editor_->hide();
+        // A right click on the editor is the grid's (its menu, its handler).
+        editor_->setContextMenuPolicy(Qt::NoContextMenu);
+        editor_->installEventFilter(this);
+        QObject::connect(editor_, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (editor_->isHidden() || selCol_ < 1 || selRow_ < 1)
+                return;
+            QString &cell = cells_[index(selCol_, selRow_)];
+            if (cell != text) {
+                cell = text;
+                update();
+            }
+        });
+    }
+    placeEditor(true);
 }
 
-void StringGrid::keyPressEvent(QKeyEvent *event)
+void StringGrid::placeEditor(bool enter)
 {
-    int c = selCol_, r = selRow_;
+    if (!editor_)
+        return;
+    if (!editable_ || selCol_ < 1 || selRow_ < 1 || selCol_ >= cols_ || selRow_ >= rows_) {
+        const bool hadFocus = editor_->hasFocus();
+        setFocusProxy(nullptr);
+        editor_->hide();
+        if (hadFocus)
+            setFocus();
+        return;
+    }
+    editor_->setGeometry(selCol_ * (colWidth_ + 1), selRow_ * (rowHeight_ + 1), colWidth_, rowHeight_);
+    if (enter) {
+        entryText_ = cells(selCol_, selRow_);
+        QSignalBlocker block(editor_);
+        editor_->setText(entryText_);
+        editor_->selectAll();
+    }
+    const bool hadFocus = QApplication::focusWidget() == this;
+    editor_->show();
+    setFocusProxy(editor_);
+    if (hadFocus)
+        editor_->setFocus();
+}
+
+void StringGrid::moveSelection(int dc, int dr)
+{
+    if (selCol_ >= 1 && selRow_ >= 1)
+        setSelection(selCol_ + dc, selRow_ + dr);
+}
+
+bool StringGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == editor_ && event->type() == QEvent::KeyPress && !forwarding_)
+        return editorKey(static_cast<QKeyEvent *>(event));
+    return Control<QWidget>::eventFilter(watched, event);
+}
+
+bool StringGrid::editorKey(QKeyEvent *event)
+{
+    const bool nothingSelected = !editor_->hasSelectedText();
     switch (event->key()) {
-    case Qt::Key_Left:
-        --c;
-        break;
-    case Qt::Key_Right:
-        ++c;
-        break;
     case Qt::Key_Up:
-        --r;
-        break;
+        moveSelection(0, -1);
+        return true;
     case Qt::Key_Down:
-        ++r;
-        break;
+        moveSelection(0, 1);
+        return true;
+    case Qt::Key_Left:
+        if (nothingSelected && editor_->cursorPosition() == 0) {
+            moveSelection(-1, 0);
+            return true;
+        }
+        return false;
+    case Qt::Key_Right:
+        if (nothingSelected && editor_->cursorPosition() == editor_->text().size()) {
+            moveSelection(1, 0);
+            return true;
+        }
+        return false;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return false;
     default:
         break;
-    }
-    if (c != selCol_ || r != selRow_) {
-        if (selCol_ >= 1 && selRow_ >= 1)
-            setSelection(c, r);
-        event->accept();
-        return;
     }
     QString typed = event->text();
     if (event->key() == Qt::Key_Backspace)
         typed = QChar(8);
     else if (event->key() == Qt::Key_Delete)
         typed = QChar(127);
-    if (!editable_ || selCol_ < 1 || selRow_ < 1 || typed.size() != 1) {
+    if (typed.isEmpty())
+        return false;
+    for (const QChar original : typed) {
+        QChar key = original;
+        if (onKeyPress)
+            fire([&] { onKeyPress(key); });
+        if (key.isNull())
+            continue;
+        switch (key.unicode()) {
+        case 8:
+            editor_->backspace();
+            break;
+        case 127:
+            editor_->del();
+            break;
+        case 27:
+            editor_->setText(entryText_);
+            editor_->selectAll();
+            break;
+        case 9:
+        case 10:
+        case 13:
+            break;
+        default:
+            if (key.unicode() >= 32)
+                editor_->insert(QString(key));
+            else if (typed.size() == 1 && key == original)
+                return false; // the editor's own shortcuts (copy, paste, undo)
+            break;
+        }
+    }
+    return true;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (editor_ && !editor_->isHidden()) {
+        event->accept();
+        if (!editorKey(event)) {
+            forwarding_ = true;
+            QCoreApplication::sendEvent(editor_, event);
+            forwarding_ = false;
+        }
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveSelection(-1, 0);
+        break;
+    case Qt::Key_Right:
+        moveSelection(1, 0);
+        break;
+    case Qt::Key_Up:
+        moveSelection(0, -1);
+        break;
+    case Qt::Key_Down:
+        moveSelection(0, 1);
+        break;
+    default:
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    QChar key = typed.at(0);
-    if (onKeyPress)
-        fire([&] { onKeyPress(key); });
-    if (key.isNull())
-        return;
-    QString text = cells(selCol_, selRow_);
-    if (key == QChar(8))
-        text.chop(1);
-    else if (key == QChar(127))
-        text.clear();
-    else if (key.unicode() >= 32)
-        text += key;
-    setCell(selCol_, selRow_, text);
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent *event)
@@ -134,6 +246,7 @@ void StringGrid::setDefaultColWidth(int w)
     w = std::max(1, w);
     if (w != colWidth_) {
         colWidth_ = w;
+        placeEditor(false);
         update();
     }
 }
@@ -143,6 +256,7 @@ void StringGrid::setDefaultRowHeight(int h)
     h = std::max(1, h);
     if (h != rowHeight_) {
         rowHeight_ = h;
+        placeEditor(false);
         update();
     }
 }
@@ -155,8 +269,11 @@ void StringGrid::setFixedColor(const QColor &c)
 
 void StringGrid::setCellFont(const QFont &f)
 {
-    if (f != font())
+    if (f != font()) {
         setFont(f);
+        if (editor_)
+            editor_->setFont(f);
+    }
 }
 
 void StringGrid::setSelection(int col, int row)
@@ -164,6 +281,7 @@ void StringGrid::setSelection(int col, int row)
     if (col == -1 && row == -1) {
         if (selCol_ != -1 || selRow_ != -1) {
             selCol_ = selRow_ = -1;
+            placeEditor(false);
             update();
         }
         return;
@@ -174,6 +292,7 @@ void StringGrid::setSelection(int col, int row)
         return;
     selCol_ = col;
     selRow_ = row;
+    placeEditor(true);
     update();
 }
 

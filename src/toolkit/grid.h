@@ -9,6 +9,7 @@
 #include <QFont>
 #include <vector>
 
+class QLineEdit;
 class QMenu;
 
 namespace tk {
@@ -43,14 +44,23 @@ public:
     // The cell under a point of the grid; false outside the cells.
     bool cellAt(const QPoint &p, int &col, int &row) const;
 
-    // An editable grid takes the characters typed into its selected cell:
-    // each one goes to onKeyPress first, which may change it or swallow it
-    // (a null character); a printable one is added at the end of the text,
-    // backspace takes the last character off, delete empties the cell.
-    // The arrow keys move the selection.
+    // An editable grid always shows its cell editor on the selected data
+    // cell: the cell's text with a caret, selected whole when the cell is
+    // entered, so that typing replaces it. Every character typed goes to
+    // onKeyPress first, which may change it or swallow it (a null
+    // character); Backspace comes as character 8 and Delete as 127. Inside
+    // the editor the arrow keys, Home, End, Backspace and Delete act on
+    // characters; Left at the text's start and Right at its end (nothing
+    // selected), Up and Down move to the neighbouring cell. The cell takes
+    // the editor's text as it changes, so moving to another cell keeps it;
+    // Escape restores the text the cell had when it was entered.
+    // A read-only grid takes no typing; the arrow keys move the selection.
     bool editable() const { return editable_; }
     void setEditable(bool on);
     std::function<void(QChar &key)> onKeyPress;
+    // The cell editor (shown only while the grid is editable and a data
+    // cell is selected).
+    QLineEdit *cellEditor() const { return editor_; }
 
     // The menu shown on a right click (not owned).
     void setPopupMenu(QMenu *menu) { popup_ = menu; }
@@ -66,9 +76,20 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::size_t index(int col, int row) const;
+    // Moves the selection by (dc, dr) when that stays on a data cell.
+    void moveSelection(int dc, int dr);
+    // Shows the editor on the selected cell (entering it: its text, selected
+    // whole), or hides it when there is none or the grid is read-only.
+    void placeEditor(bool enter);
+    // A key for the editor; false when the editor's own handling is wanted.
+    bool editorKey(QKeyEvent *event);
+    QLineEdit *editor_ = nullptr;
+    QString entryText_;
+    bool forwarding_ = false;
     int cols_;
     int rows_;
     std::vector<QString> cells_;

@@ -52,6 +52,8 @@ void rightClick(QWidget *window, const QPoint &p)
     QContextMenuEvent request(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
     QApplication::sendEvent(target, &request);
     QTest::mouseRelease(target, Qt::RightButton, {}, local);
+    // The request comes once the release has run.
+    QCoreApplication::sendPostedEvents();
 }
 
 void rightClickOn(QWidget *widget)

@@ -26,9 +26,10 @@ class QPoint;
 
 namespace testenv {
 
-// A right click at p in window's client pixels as the window system gives
-// it: the press on the control under the mouse (passed on to its parents
-// while they ignore it), then the context request, then the release.
+// A right click at p in window's client pixels as X11 gives it: the press
+// on the control under the mouse (passed on to its parents while they
+// ignore it), then the context request, then the release; the events
+// posted meanwhile are delivered.
 void rightClick(QWidget *window, const QPoint &p);
 // A right click on the middle of widget.
 void rightClickOn(QWidget *widget);
