@@ -118,7 +118,6 @@ void ListBox::setColor(const QColor &c)
     if (c == color() && autoFillBackground() == c.isValid())
         return;
     Control<QAbstractScrollArea>::setColor(c);
-    viewport()->update();
 }
 
 void ListBox::fitRowHeight()
@@ -144,8 +143,10 @@ void ListBox::changedFrom(int i)
 {
     // A change below the last row in sight moves nothing that shows; the
     // scroll bar follows all the same.
-    if (i <= top_ + visibleRows())
+    if (i <= top_ + visibleRows()) {
         rowsChanged_ = true;
+        ++changes_;
+    }
     scheduleRefresh();
 }
 
@@ -172,7 +173,9 @@ void ListBox::refresh()
     bar->setValue(top);
     top_ = top;
     syncing_ = false;
-    if (rowsChanged_)
+    // Rows that a paint since the change already showed (a new colour
+    // paints at once) are not painted again.
+    if (rowsChanged_ && paintedChange_ != changes_)
         viewport()->update();
     rowsChanged_ = false;
 }
@@ -180,6 +183,7 @@ void ListBox::refresh()
 void ListBox::paintEvent(QPaintEvent *event)
 {
     ++paints_;
+    paintedChange_ = changes_;
     QPainter painter(viewport());
     const QRect area = event->rect();
     const int width = viewport()->width();

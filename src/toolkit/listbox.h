@@ -82,6 +82,8 @@ private:
     int rowHeight_ = 16;
     int top_ = 0;
     bool rowsChanged_ = false;
+    // Counts the changes in sight, and the one the last paint showed.
+    unsigned changes_ = 0, paintedChange_ = 0;
     bool syncing_ = false;
     int selected_ = -1;
     int paints_ = 0;
