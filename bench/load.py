@@ -122,6 +122,20 @@ def cpu_seconds(pid):
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def wakes(pid):
+    """Times the threads of a process went to sleep and were woken."""
+    total = 0
+    for tid in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/status" % (pid, tid)) as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        total += int(line.split()[1])
+        except FileNotFoundError:
+            pass
+    return total
+
+
 def rss_kib(pid):
     with open("/proc/%d/status" % pid) as f:
         for line in f:
@@ -275,6 +289,7 @@ def main():
                     rss.append(rss_kib(venliro.pid))
 
             before = {n: cpu_seconds(p) for n, p in pids}
+            woken = wakes(venliro.pid)
             t0 = time.monotonic()
             sent0 = feed.sent
             feed.run(args.seconds, sample)
@@ -284,6 +299,7 @@ def main():
             rate = (feed.sent - sent0) / wall
             parts = ["state=%s" % state, "rate=%.0f/s" % rate, "seconds=%.0f" % wall]
             parts += ["%s_cpu=%.2f%%" % (n, shares[n]) for n, _ in pids]
+            parts.append("venliro_wakes=%.1f/s" % ((wakes(venliro.pid) - woken) / wall))
             parts.append("rss_kib=" + "->".join(str(r) for r in rss))
             print(" ".join(parts), flush=True)
             return shares["venliro"]

@@ -29,7 +29,7 @@ QString ListBox::line(int i) const
 
 void ListBox::setLine(int i, const QString &text)
 {
-    if (i < 0 || i >= count())
+    if (i < 0 || i >= count() || lines_[static_cast<std::size_t>(i)] == text)
         return;
     lines_[static_cast<std::size_t>(i)] = text;
     if (i >= top_)
