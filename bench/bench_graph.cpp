@@ -1,10 +1,13 @@
 // One full redraw of the polar graph: the empty diagram and the ten curves
-// of a full polar, at the design size and on a large screen.
+// of a full polar, at the design size and on a large screen; drawn into the
+// back buffer, and painted on the shown main window.
 
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
 
 #include <QApplication>
+
+#include "windows_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +59,26 @@ void BM_FullRedraw(benchmark::State &state)
 }
 BENCHMARK(BM_FullRedraw)->Args({1024, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
+// The redraw as the user sees it: the back buffer drawn, then the whole
+// shown window painted (its controls and the buffer) and put on the screen.
+void BM_FullRedrawShown(benchmark::State &state)
+{
+    setUp(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!polairedubateau->isVisible()) {
+        polairedubateau->onActivate = nullptr; // no start-up, no port
+        polairedubateau->show();
+        QApplication::processEvents();
+        setUp(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    }
+    QApplication::processEvents();
+    for (auto _ : state) {
+        polairedubateau->dessinelespolaires();
+        polairedubateau->repaint();
+    }
+    state.SetLabel(std::to_string(polairedubateau->width()) + " x " + std::to_string(polairedubateau->height()));
+}
+BENCHMARK(BM_FullRedrawShown)->Args({1024, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
 // The layout and the redraw that every paint of the window runs.
 void BM_LayoutAndRedraw(benchmark::State &state)
 {
@@ -69,13 +92,5 @@ BENCHMARK(BM_LayoutAndRedraw)->Args({1024, 600})->Args({1920, 1080})->Unit(bench
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete polairedubateau;
-    polairedubateau = nullptr;
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -1,14 +1,22 @@
 // The road of a sentence: framing, checksum test, decoding and the
-// averaging series, over the sentences of a boat under way. The list
-// insertion of the main window is left out.
+// averaging series, over the sentences of a boat under way; then the whole
+// road as the user pays it, through the main window's packet handler into
+// its sentence list and the raw sentence view, both shown and painted.
 
 #include "comport/comport.h"
 #include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/terminal.h"
+#include "recorder/lespolaires.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include "windows_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,6 +128,74 @@ void BM_Decodetrame(benchmark::State &state)
 }
 BENCHMARK(BM_Decodetrame);
 
+// The main window and the raw view, shown, the view taking sentences.
+void showWindows()
+{
+    using lespolaires::polairedubateau;
+    if (!polairedubateau) {
+        polairedubateau = new lespolaires::Tpolairedubateau();
+        terminal::leterminal = new terminal::Tleterminal();
+        // Shown without the start-up of the first activation, which would
+        // ask for a port.
+        polairedubateau->onActivate = nullptr;
+        polairedubateau->show();
+        terminal::leterminal->show();
+        terminal::defilement = true;
+    }
+    QApplication::processEvents();
+}
+
+// Bytes read 64 at a time through the framer, the packet handler, the
+// decoder, the main window's list and the raw view, with the event loop
+// run after every read so that the lists paint as the program paints them
+// (at most twenty times a second). Arg 0: the sentence list as the recorder
+// keeps it, emptied at 10 lines; arg 1: full (1000 lines, Manual Edit).
+void BM_SentenceOnScreen(benchmark::State &state)
+{
+    enableAll();
+    showWindows();
+    lespolaires::Tpolairedubateau *w = lespolaires::polairedubateau;
+    const bool full = state.range(0) == 1;
+    const QByteArray stream = mix(1000).join();
+    w->ListBox1->clearLines();
+    if (full)
+        w->ComDataPacket1.feed(stream.left(stream.size() / 2));
+    const int paints = w->ListBox1->paintCount() + terminal::leterminal->ListBox1->paintCount();
+    std::int64_t sentences = 0;
+    for (auto _ : state) {
+        for (qsizetype i = 0; i < stream.size(); i += 64) {
+            w->ComDataPacket1.feed(stream.constData() + i, std::min<qsizetype>(64, stream.size() - i));
+            if (!full && w->ListBox1->count() >= 10)
+                w->ListBox1->clearLines();
+            QApplication::processEvents();
+        }
+        sentences += 7000;
+    }
+    state.SetItemsProcessed(sentences);
+    state.counters["paints"] = w->ListBox1->paintCount() + terminal::leterminal->ListBox1->paintCount() - paints;
+    state.SetLabel(full ? "list full" : "list emptied at 10 lines");
+}
+BENCHMARK(BM_SentenceOnScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One repaint of each list, as the screen refresh paints it: the main
+// window's one-row list (full) and the raw view's rows.
+void BM_SentenceListRepaint(benchmark::State &state)
+{
+    showWindows();
+    tk::ListBox *list = state.range(0) == 0 ? lespolaires::polairedubateau->ListBox1 : terminal::leterminal->ListBox1;
+    const QStringList sentences = texts();
+    for (int i = 0; list->count() < (state.range(0) == 0 ? 1000 : 30); ++i)
+        list->addLine(sentences.at(i % sentences.size()));
+    QApplication::processEvents();
+    for (auto _ : state)
+        list->viewport()->repaint();
+    state.SetLabel(state.range(0) == 0 ? "main window's list" : "raw view");
+}
+BENCHMARK(BM_SentenceListRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runWindowBenchmarks(argc, argv);
+}

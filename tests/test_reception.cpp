@@ -163,6 +163,63 @@ TEST(Reception, SentenceListIsBounded)
     EXPECT_EQ(polairedubateau->ListBox1->line(0), hdg);
 }
 
+TEST(Reception, SentenceListKeepsTheNewestFirstAndDropsTheOldest)
+{
+    testenv::Program program;
+    program.create();
+    // Sentences that differ, in one read and then one by one.
+    QByteArray batch;
+    for (int i = 0; i < lespolaires::maxlignestrames; ++i) {
+        const QByteArray body = "A" + QByteArray::number(i);
+        char sum = 0;
+        for (char c : body)
+            sum ^= c;
+        batch += "$" + body + "*" + QByteArray::number(static_cast<uchar>(sum), 16).rightJustified(2, '0').toUpper() +
+                 "\r\n";
+    }
+    polairedubateau->ComDataPacket1.feed(batch);
+    polairedubateau->ComDataPacket1.feed(hdg.toLatin1());
+    polairedubateau->ComDataPacket1.feed(mwv.toLatin1());
+    const tk::ListBox *list = polairedubateau->ListBox1;
+    ASSERT_EQ(list->count(), lespolaires::maxlignestrames);
+    EXPECT_EQ(list->line(0), mwv);
+    EXPECT_EQ(list->line(1), hdg);
+    EXPECT_EQ(list->line(2), QStringLiteral("$A999*78\r\n"));
+    EXPECT_EQ(list->line(list->count() - 1), QStringLiteral("$A2*73\r\n")) << "the two oldest are gone";
+}
+
+TEST(RawView, ABatchPaintsOnceWithTheNewestInSight)
+{
+    testenv::Program program;
+    program.create();
+    polairedubateau->Button1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(leterminal));
+    tk::ListBox *raw = leterminal->ListBox1;
+    ASSERT_TRUE(waitFor([raw] { return !raw->refreshPending(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raw->rowHeight(), 20);
+    const int rows = raw->visibleRows();
+    ASSERT_LT(rows, 25);
+
+    // 25 sentences in one read: more than the view shows, fewer than
+    // empty it.
+    QByteArray batch;
+    QStringList sent;
+    for (int i = 0; i < 25; ++i) {
+        const QString s = i % 2 ? hdg : mwv;
+        batch += s.toLatin1();
+        sent << s;
+    }
+    const int paints = raw->paintCount();
+    polairedubateau->ComDataPacket1.feed(batch);
+    ASSERT_TRUE(waitFor([raw] { return !raw->refreshPending(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raw->paintCount() - paints, 1);
+    EXPECT_EQ(lines(raw), sent);
+    EXPECT_EQ(raw->topIndex(), 25 - rows) << "the newest line is the last row in sight";
+    EXPECT_EQ(raw->color(), red) << "not recording";
+}
+
 TEST(RawView, ScrollingAndDelete)
 {
     testenv::Program program;

@@ -4,6 +4,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/listbox.h"
 
 namespace terminal {
 

@@ -11,6 +11,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/grid.h"
+#include "toolkit/listbox.h"
 
 #include <QAction>
 #include <QMenu>

@@ -183,29 +183,6 @@ private:
     bool settingByCode_ = false;
 };
 
-// A list of text lines. A line keeps its text exactly (line ends
-// included) and is shown on one row, without its line-end characters.
-class ListBox : public Control<QListWidget> {
-public:
-    explicit ListBox(QWidget *parent);
-    int count() const { return QListWidget::count(); }
-    QString line(int i) const;
-    void setLine(int i, const QString &text);
-    void insertLine(int i, const QString &text);
-    void addLine(const QString &text);
-    void deleteLine(int i);
-    void clearLines() { clear(); }
-    // Height of every row in pixels; 0 (the default) fits the font.
-    int itemHeight() const { return itemHeight_; }
-    void setItemHeight(int h);
-
-protected:
-    QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
-
-private:
-    int itemHeight_ = 0;
-};
-
 class ComboBox : public Control<QComboBox> {
 public:
     explicit ComboBox(QWidget *parent);

@@ -1,0 +1,248 @@
+#include "toolkit/listbox.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tk {
+
+ListBox::ListBox(QWidget *parent) : Control<QAbstractScrollArea>(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::StrongFocus);
+    // The scroll bar counts rows: its value is the first row in sight.
+    verticalScrollBar()->setSingleStep(1);
+    refresh_.setSingleShot(true);
+    QObject::connect(&refresh_, &QTimer::timeout, this, [this] { refresh(); });
+    fitRowHeight();
+}
+
+QString ListBox::line(int i) const
+{
+    return i >= 0 && i < count() ? lines_[static_cast<std::size_t>(i)] : QString();
+}
+
+void ListBox::setLine(int i, const QString &text)
+{
+    if (i < 0 || i >= count() || lines_[static_cast<std::size_t>(i)] == text)
+        return;
+    lines_[static_cast<std::size_t>(i)] = text;
+    if (i >= top_)
+        changedFrom(i);
+}
+
+void ListBox::insertLine(int i, const QString &text)
+{
+    i = std::clamp(i, 0, count());
+    if (i == 0)
+        lines_.push_front(text);
+    else if (i == count())
+        lines_.push_back(text);
+    else
+        lines_.insert(lines_.begin() + i, text);
+    if (selected_ >= i)
+        ++selected_;
+    changedFrom(i);
+}
+
+void ListBox::addLine(const QString &text)
+{
+    insertLine(count(), text);
+}
+
+void ListBox::deleteLine(int i)
+{
+    if (i < 0 || i >= count())
+        return;
+    if (i == 0)
+        lines_.pop_front();
+    else if (i == count() - 1)
+        lines_.pop_back();
+    else
+        lines_.erase(lines_.begin() + i);
+    if (selected_ == i)
+        selected_ = -1;
+    else if (selected_ > i)
+        --selected_;
+    clampTop();
+    changedFrom(i);
+}
+
+void ListBox::clearLines()
+{
+    if (lines_.empty())
+        return;
+    lines_.clear();
+    selected_ = -1;
+    top_ = 0;
+    changedFrom(0);
+}
+
+void ListBox::setItemHeight(int h)
+{
+    itemHeight_ = std::max(0, h);
+    fitRowHeight();
+}
+
+int ListBox::topIndex() const
+{
+    return top_;
+}
+
+void ListBox::setTopIndex(int i)
+{
+    top_ = i;
+    clampTop();
+    changedFrom(0);
+}
+
+int ListBox::visibleRows() const
+{
+    return std::max(1, viewport()->height() / rowHeight_);
+}
+
+void ListBox::scrollToBottom()
+{
+    setTopIndex(count());
+}
+
+void ListBox::setColor(const QColor &c)
+{
+    // The raw view sets its colour on every sentence: the same colour
+    // again is no change and no repaint.
+    if (c == color() && autoFillBackground() == c.isValid())
+        return;
+    Control<QAbstractScrollArea>::setColor(c);
+}
+
+void ListBox::fitRowHeight()
+{
+    // As the item views lay out a line of text: the font's height and a
+    // pixel above and below.
+    const int h = itemHeight_ > 0 ? itemHeight_ : fontMetrics().height() + 2;
+    if (h == rowHeight_)
+        return;
+    rowHeight_ = h;
+    clampTop();
+    changedFrom(0);
+}
+
+void ListBox::clampTop()
+{
+    // Only the rows that do not fit scroll: the last line can come to the
+    // bottom, not above it.
+    top_ = std::clamp(top_, 0, std::max(0, count() - visibleRows()));
+}
+
+void ListBox::changedFrom(int i)
+{
+    // A change below the last row in sight moves nothing that shows; the
+    // scroll bar follows all the same.
+    if (i <= top_ + visibleRows()) {
+        rowsChanged_ = true;
+        ++changes_;
+    }
+    scheduleRefresh();
+}
+
+void ListBox::scheduleRefresh()
+{
+    // A hidden list is brought up to date when it shows.
+    if (refresh_.isActive() || !isVisible())
+        return;
+    const qint64 since = sinceRefresh_.isValid() ? sinceRefresh_.elapsed() : refreshInterval;
+    refresh_.start(static_cast<int>(std::max<qint64>(0, refreshInterval - since)));
+}
+
+void ListBox::refresh()
+{
+    refresh_.stop();
+    sinceRefresh_.start();
+    QScrollBar *bar = verticalScrollBar();
+    const int rows = visibleRows();
+    // The rows follow top_ here, not the scroll bar.
+    syncing_ = true;
+    const int top = top_;
+    bar->setRange(0, std::max(0, count() - rows));
+    bar->setPageStep(rows);
+    bar->setValue(top);
+    top_ = top;
+    syncing_ = false;
+    // Rows that a paint since the change already showed (a new colour
+    // paints at once) are not painted again.
+    if (rowsChanged_ && paintedChange_ != changes_)
+        viewport()->update();
+    rowsChanged_ = false;
+}
+
+void ListBox::paintEvent(QPaintEvent *event)
+{
+    ++paints_;
+    paintedChange_ = changes_;
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    const int width = viewport()->width();
+    const int first = top_ + std::max(0, area.top()) / rowHeight_;
+    const int last = std::min(count() - 1, top_ + area.bottom() / rowHeight_);
+    const int margin = 3;
+    for (int i = first; i <= last; ++i) {
+        const QRect row(0, (i - top_) * rowHeight_, width, rowHeight_);
+        const bool selected = i == selected_;
+        if (selected)
+            painter.fillRect(row, palette().brush(QPalette::Highlight));
+        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        QString text = lines_[static_cast<std::size_t>(i)];
+        text.remove(QLatin1Char('\r'));
+        text.remove(QLatin1Char('\n'));
+        // A line longer than the row is cut at the row's end.
+        painter.drawText(row.adjusted(margin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    }
+}
+
+void ListBox::resizeEvent(QResizeEvent *event)
+{
+    Control<QAbstractScrollArea>::resizeEvent(event);
+    clampTop();
+    changedFrom(0);
+}
+
+void ListBox::showEvent(QShowEvent *event)
+{
+    Control<QAbstractScrollArea>::showEvent(event);
+    refresh();
+}
+
+void ListBox::changeEvent(QEvent *event)
+{
+    Control<QAbstractScrollArea>::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitRowHeight();
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    Control<QAbstractScrollArea>::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int i = top_ + event->position().toPoint().y() / rowHeight_;
+    if (i < count() && i != selected_) {
+        selected_ = i;
+        changedFrom(i);
+    }
+}
+
+void ListBox::scrollContentsBy(int, int)
+{
+    // The user moved the scroll bar.
+    if (syncing_)
+        return;
+    top_ = verticalScrollBar()->value();
+    viewport()->update();
+}
+
+} // namespace tk

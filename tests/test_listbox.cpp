@@ -1,0 +1,197 @@
+// The toolkit's list of text lines: what it holds after each change, which
+// rows are in sight, and that the changes of one event paint once.
+
+#include "toolkit/listbox.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QStringList lines(const tk::ListBox &list)
+{
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out << list.line(i);
+    return out;
+}
+
+// A shown list of 20-pixel rows, as the raw sentence view has it.
+struct ShownList {
+    ShownList()
+    {
+        window.resize(300, 200);
+        list = new tk::ListBox(&window);
+        list->setBounds(0, 0, 300, 102); // five rows inside the frame
+        list->setItemHeight(20);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        settle();
+    }
+    // Until the screen shows every change made so far.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !list->refreshPending(); }, 2000));
+        QCoreApplication::processEvents();
+    }
+    QWidget window;
+    tk::ListBox *list = nullptr;
+};
+
+} // namespace
+
+TEST(ListBox, LinesAfterEachChange)
+{
+    struct Case {
+        const char *name;
+        std::function<void(tk::ListBox &)> change;
+        QStringList expected;
+    };
+    const QString line = QStringLiteral("$A*41\r\n"); // kept with its line end
+    const std::vector<Case> cases = {
+        {"inserted at the top, newest first",
+         [](tk::ListBox &l) {
+             for (const char *s : {"d", "e"})
+                 l.insertLine(0, QLatin1String(s));
+         },
+         {"e", "d", "a", "b", "c"}},
+        {"added at the bottom", [](tk::ListBox &l) { l.addLine(QStringLiteral("d")); }, {"a", "b", "c", "d"}},
+        {"inserted in the middle", [](tk::ListBox &l) { l.insertLine(2, QStringLiteral("x")); }, {"a", "b", "x", "c"}},
+        {"an index past either end is clamped",
+         [](tk::ListBox &l) {
+             l.insertLine(99, QStringLiteral("z"));
+             l.insertLine(-5, QStringLiteral("y"));
+         },
+         {"y", "a", "b", "c", "z"}},
+        {"first deleted", [](tk::ListBox &l) { l.deleteLine(0); }, {"b", "c"}},
+        {"last deleted", [](tk::ListBox &l) { l.deleteLine(2); }, {"a", "b"}},
+        {"middle deleted", [](tk::ListBox &l) { l.deleteLine(1); }, {"a", "c"}},
+        {"deleting out of range changes nothing",
+         [](tk::ListBox &l) {
+             l.deleteLine(-1);
+             l.deleteLine(3);
+         },
+         {"a", "b", "c"}},
+        {"first line replaced", [](tk::ListBox &l) { l.setLine(0, QStringLiteral("No data")); }, {"No data", "b", "c"}},
+        {"replacing out of range changes nothing",
+         [](tk::ListBox &l) { l.setLine(3, QStringLiteral("x")); },
+         {"a", "b", "c"}},
+        {"emptied", [](tk::ListBox &l) { l.clearLines(); }, {}},
+        {"emptied, then a line",
+         [&](tk::ListBox &l) {
+             l.clearLines();
+             l.insertLine(0, line);
+         },
+         {line}},
+        {"bounded as the sentence list is: newest first, oldest dropped",
+         [](tk::ListBox &l) {
+             for (int i = 0; i < 10; ++i) {
+                 l.insertLine(0, QString::number(i));
+                 while (l.count() > 4)
+                     l.deleteLine(l.count() - 1);
+             }
+         },
+         {"9", "8", "7", "6"}},
+    };
+    for (const Case &c : cases) {
+        QWidget parent;
+        tk::ListBox list(&parent);
+        for (const char *s : {"a", "b", "c"})
+            list.addLine(QLatin1String(s));
+        c.change(list);
+        EXPECT_EQ(lines(list), c.expected) << c.name;
+        EXPECT_EQ(list.line(-1), QString()) << c.name;
+        EXPECT_EQ(list.line(list.count()), QString()) << c.name;
+    }
+}
+
+TEST(ListBox, RowsHaveOneHeightWhateverTheLines)
+{
+    QWidget parent;
+    tk::ListBox list(&parent);
+    const int fitted = list.rowHeight();
+    EXPECT_GE(fitted, list.fontMetrics().height());
+    list.addLine(QString(500, QLatin1Char('W')));
+    list.addLine(QStringLiteral("two\r\nrows"));
+    EXPECT_EQ(list.rowHeight(), fitted) << "long lines and line ends take no more room";
+    list.setItemHeight(20);
+    EXPECT_EQ(list.rowHeight(), 20);
+    list.setItemHeight(0);
+    EXPECT_EQ(list.rowHeight(), fitted);
+}
+
+TEST(ListBox, NewestInSightAndTopKeptOnInsertion)
+{
+    ShownList shown;
+    tk::ListBox &list = *shown.list;
+    ASSERT_EQ(list.visibleRows(), 5);
+    for (int i = 0; i < 12; ++i) {
+        list.addLine(QString::number(i));
+        list.scrollToBottom();
+    }
+    EXPECT_EQ(list.topIndex(), 7) << "the last five rows show";
+    shown.settle();
+    EXPECT_EQ(list.verticalScrollBar()->value(), 7);
+    EXPECT_EQ(list.verticalScrollBar()->maximum(), 7);
+
+    // Lines taken above the rows in sight leave the first row where it is.
+    list.insertLine(0, QStringLiteral("top"));
+    EXPECT_EQ(list.topIndex(), 7);
+    // Deleting lines brings the last line back to the bottom, at most.
+    for (int i = 0; i < 6; ++i)
+        list.deleteLine(list.count() - 1);
+    EXPECT_EQ(list.topIndex(), 2);
+    list.clearLines();
+    EXPECT_EQ(list.topIndex(), 0);
+    shown.settle();
+    EXPECT_FALSE(list.verticalScrollBar()->isVisible()) << "nothing to scroll";
+}
+
+TEST(ListBox, ChangesOfOneEventPaintOnce)
+{
+    ShownList shown;
+    tk::ListBox &list = *shown.list;
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        int paints;
+    };
+    const std::vector<Case> cases = {
+        {"a batch taken at the top",
+         [&] {
+             for (int i = 0; i < 50; ++i) {
+                 list.insertLine(0, QString::number(i));
+                 while (list.count() > 20)
+                     list.deleteLine(list.count() - 1);
+             }
+         },
+         1},
+        {"a batch added with the newest in sight",
+         [&] {
+             for (int i = 0; i < 50; ++i) {
+                 list.addLine(QString::number(i));
+                 list.scrollToBottom();
+             }
+         },
+         1},
+        {"the first line replaced", [&] { list.setLine(0, QStringLiteral("No data")); }, 1},
+        {"the same colour again", [&] { list.setColor(list.color()); }, 0},
+        {"nothing in sight changes", [&] { list.deleteLine(list.count() - 1); }, 0},
+    };
+    list.setColor(QColor(255, 251, 240));
+    for (const Case &c : cases) {
+        list.setTopIndex(0);
+        shown.settle();
+        const int before = list.paintCount();
+        c.change();
+        shown.settle();
+        EXPECT_EQ(list.paintCount() - before, c.paints) << c.name;
+    }
+}
