@@ -257,8 +257,19 @@ void Canvas::ensureSize(int width, int height)
 
 void Canvas::notify()
 {
+    ++generation_;
     if (changed)
         changed();
+}
+
+void Canvas::paint(const std::function<void(QPainter &)> &draw, bool announce)
+{
+    {
+        QPainter p(&image_);
+        draw(p);
+    }
+    if (announce)
+        notify();
 }
 
 void Canvas::moveTo(int x, int y)
