@@ -320,7 +320,10 @@ TEST(Label, OnADrawingWindowLiesOnItsSurfaceInOrderWithTheDrawing)
     twin.setFont(font);
     twin.setColor(silver);
     twin.setFontColor(Qt::black);
-    twin.setBounds(10, 20, 0, 0);
+    twin.setAutoSize(false);
+    twin.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    twin.setIndent(4);
+    twin.setBounds(10, 20, 40, 22);
     const QImage alone = plain.grab().toImage().copy(twin.geometry());
 
     tk::Form form;
@@ -333,7 +336,10 @@ TEST(Label, OnADrawingWindowLiesOnItsSurfaceInOrderWithTheDrawing)
     label.setFont(font);
     label.setColor(silver);
     label.setFontColor(Qt::black);
-    label.setBounds(10, 20, 0, 0);
+    label.setAutoSize(false);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label.setIndent(4);
+    label.setBounds(10, 20, 40, 22);
     const QRect r = label.geometry();
     ASSERT_EQ(r, twin.geometry());
     // It shows on the surface as it would on its own, and paints nothing above it.
@@ -361,6 +367,36 @@ TEST(Label, OnADrawingWindowLiesOnItsSurfaceInOrderWithTheDrawing)
     EXPECT_EQ(c.pixel(50, 20), silver.rgb() & 0xFFFFFF);
     label.setVisible(false);
     EXPECT_EQ(c.pixel(50, 20), cream.rgb() & 0xFFFFFF);
+}
+
+TEST(Label, MadeBeforeTheDrawingShowsWhenItsWindowIsShown)
+{
+    // The window covers its surface after the label was made, before it is
+    // shown; showing it repaints the window, the label last.
+    tk::Form form;
+    form.setClientSize(100, 40);
+    form.setColor(Qt::white);
+    tk::Label label(&form, QStringLiteral("Force"));
+    label.setBounds(10, 5, 0, 0);
+    tk::Canvas &c = form.canvas();
+    c.brush = {Qt::white, false};
+    c.fillRect(0, 0, 100, 40);
+    const auto inked = [&] {
+        int n = 0;
+        for (int y = label.top(); y < label.top() + label.height(); ++y)
+            for (int x = label.left(); x < label.left() + label.width(); ++x)
+                n += c.pixel(x, y) != 0xFFFFFFu;
+        return n;
+    };
+    EXPECT_EQ(inked(), 0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    EXPECT_GT(inked(), 0);
+    // A paint that only shows new drawing leaves what covers the label.
+    c.fillRect(0, 0, 100, 40);
+    QApplication::processEvents();
+    EXPECT_EQ(inked(), 0);
 }
 
 TEST(Memo, WrapsLinesBetweenWordsAtItsWidth)

@@ -137,7 +137,15 @@ void Label::paintText(QPainter &p, const QRect &r)
 {
     p.fillRect(r, color().isValid() ? color() : surfaceColor());
     p.setFont(font());
-    style()->drawItemText(&p, r, textFlags(), palette(), isEnabled(), text(), foregroundRole());
+    // The text's place as the label lays it out on its own: margin and indent.
+    QRect text = r.adjusted(margin(), margin(), -margin(), -margin());
+    if (indent() > 0) {
+        if (alignment() & Qt::AlignRight)
+            text.setRight(text.right() - indent());
+        else if (!(alignment() & Qt::AlignHCenter))
+            text.setLeft(text.left() + indent());
+    }
+    style()->drawItemText(&p, text, textFlags(), palette(), isEnabled(), QLabel::text(), foregroundRole());
 }
 
 int Label::textFlags() const
@@ -147,13 +155,13 @@ int Label::textFlags() const
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    Q_UNUSED(event);
     if (surface())
         return; // painted on the parent's surface
-    QPainter p(this);
-    if (color().isValid())
+    if (color().isValid()) {
+        QPainter p(this);
         p.fillRect(rect(), color());
-    style()->drawItemText(&p, rect(), textFlags(), palette(), isEnabled(), text(), foregroundRole());
+    }
+    QLabel::paintEvent(event);
 }
 
 void Label::changeEvent(QEvent *event)
