@@ -53,15 +53,56 @@ protected:
         return top < 0 ? 0 : bottom - top + 1;
     }
 
-    // Only the background and the grid in both charts.
+    // The scale and direction labels, which lie on the charts.
+    std::vector<tk::Label *> chartLabels() const { return {w->fmax, w->Label8, w->Label7, w->Label9}; }
+
+    bool onChartLabel(int x, int y) const
+    {
+        for (const tk::Label *l : chartLabels())
+            if (l->geometry().contains(x, y))
+                return true;
+        return false;
+    }
+
+    // Only the background and the grid in both charts, and their labels.
     void expectChartsCleared()
     {
         for (int x = 0; x < capacitehisto; ++x) {
-            for (int y = 24; y < 120; ++y)
-                ASSERT_EQ(px(x, y), (y == 48 || y == 72 || y == 96) ? creme : argent) << x << "," << y;
-            for (int y = 160; y < 258; ++y)
-                ASSERT_EQ(px(x, y), (y == 184 || y == 209 || y == 233) ? creme : argent) << x << "," << y;
+            for (int y = 24; y < 120; ++y) {
+                if (!onChartLabel(x, y)) {
+                    ASSERT_EQ(px(x, y), (y == 48 || y == 72 || y == 96) ? creme : argent) << x << "," << y;
+                }
+            }
+            for (int y = 160; y < 258; ++y) {
+                if (!onChartLabel(x, y)) {
+                    ASSERT_EQ(px(x, y), (y == 184 || y == 209 || y == 233) ? creme : argent) << x << "," << y;
+                }
+            }
         }
+    }
+
+    // Pixels of the label's text on the window's surface (neither silver nor cream).
+    int textPixels(const tk::Label *l)
+    {
+        const QRect r = l->geometry();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += px(x, y) != argent && px(x, y) != creme;
+        return n;
+    }
+
+    // What the label itself paints above the window's surface.
+    static int pixelsAbove(tk::Label *l)
+    {
+        QImage above(l->width(), l->height(), QImage::Format_ARGB32);
+        above.fill(Qt::transparent);
+        l->render(&above, QPoint(), QRegion(), QWidget::RenderFlags());
+        int n = 0;
+        for (int y = 0; y < above.height(); ++y)
+            for (int x = 0; x < above.width(); ++x)
+                n += qAlpha(above.pixel(x, y)) != 0;
+        return n;
     }
 
     static int countPixels(tk::Image *image, QRgb colour)
@@ -210,7 +251,45 @@ TEST_F(CurrentWindow, DirectionLineNeedsTwoSamples)
     EXPECT_EQ(px(0, 170), marron);
     EXPECT_EQ(px(1, 180), marron);
     EXPECT_EQ(px(1, 184), creme); // the grid is drawn over the line
-    EXPECT_EQ(px(5, 170), argent);
+    EXPECT_EQ(px(20, 170), argent);
+}
+
+TEST_F(CurrentWindow, LabelsLieOnTheSurfaceUnderWhatIsDrawnNext)
+{
+    // The labels paint nothing above the surface: the window shows the surface.
+    for (tk::Label *l : chartLabels()) {
+        SCOPED_TRACE(l->caption().toStdString());
+        EXPECT_EQ(pixelsAbove(l), 0);
+        // Cleared, the charts show them over the fill.
+        EXPECT_GT(textPixels(l), 0);
+        EXPECT_EQ(l->height(), 17);
+    }
+    // Full-scale bars at the 8-knot scale in the oldest 33 columns cover the
+    // scale label: its 17 rows show the bars (the top row is the bar's end,
+    // which a line leaves out).
+    GPS::moyennesgps = {9, 90, 0, 0};
+    for (int i = 0; i < 33; ++i)
+        w->Timer1Timer();
+    ASSERT_EQ(echelleforce, 8);
+    ASSERT_EQ(w->fmax->caption(), QStringLiteral("8 Nds"));
+    ASSERT_EQ(w->fmax->geometry(), QRect(0, 24, 33, 17));
+    for (int x = 0; x < 33; ++x)
+        for (int y = 25; y <= 40; ++y)
+            ASSERT_EQ(px(x, y), marron) << x << "," << y;
+    // The direction labels, which no line crosses, still show.
+    for (tk::Label *l : {w->Label8, w->Label7, w->Label9})
+        EXPECT_GT(textPixels(l), 0) << l->caption().toStdString();
+
+    // A direction line through "90" covers it where it runs.
+    const QRect r90 = w->Label8->geometry();
+    w->FormCreate();
+    GPS::moyennesgps = {0, 0, 1, 60}; // a current about the stern
+    for (int i = 0; i < 20; ++i)
+        w->Timer1Timer();
+    const int y = hautgraphedirection + ordonneedirection(histodirection[0], hauteurdirection);
+    ASSERT_TRUE(r90.contains(0, y)) << y;
+    for (int x = r90.left(); x <= r90.right(); ++x)
+        EXPECT_EQ(px(x, y), marron) << x;
 }
 
 TEST_F(CurrentWindow, DialsArrowTipAndBarbs)

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <map>
 
@@ -258,6 +260,170 @@ TEST(Anchors, ChildrenFollowTheirParentAndComeBack)
     EXPECT_EQ(stretch.width(), 150);
     EXPECT_EQ(right.left(), 150);
     EXPECT_EQ(bottom.height(), 40);
+}
+
+TEST(Label, SizesItselfToItsCaptionUnlessItsSizeIsFixed)
+{
+    tk::Form form;
+    form.setClientSize(300, 100);
+    tk::Label label(&form, QStringLiteral("swind :"));
+    label.setBounds(48, 8, 43, 20); // the design's bounds
+    tk::Label fixed(&form, QStringLiteral("Force"));
+    fixed.setAutoSize(false);
+    fixed.setBounds(76, 40, 44, 24);
+    const auto fits = [](const tk::Label &l, const QString &text) {
+        const QFontMetrics fm = l.fontMetrics();
+        return QSize(fm.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), fm.height());
+    };
+    EXPECT_EQ(QPoint(label.left(), label.top()), QPoint(48, 8));
+    EXPECT_EQ(label.size(), fits(label, QStringLiteral("swind :")));
+    struct Step {
+        const char *caption;
+        int pixelSize; // 0: the font stays
+    } steps[] = {{"Swind : 2", 0}, {"Swind : -20", 0}, {"", 0}, {"Avg / 15", 0}, {"Avg / 15", 20}, {"x", 9}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.caption);
+        if (step.pixelSize > 0) {
+            QFont f = label.font();
+            f.setPixelSize(step.pixelSize);
+            label.setFont(f);
+        }
+        label.setCaption(QString::fromLatin1(step.caption));
+        fixed.setCaption(QString::fromLatin1(step.caption));
+        EXPECT_EQ(label.size(), fits(label, QString::fromLatin1(step.caption)));
+        EXPECT_EQ(QPoint(label.left(), label.top()), QPoint(48, 8));
+        EXPECT_EQ(fixed.geometry(), QRect(76, 40, 44, 24));
+    }
+    // Bounds set from outside give way to the caption's size.
+    label.setBounds(10, 12, 200, 50);
+    EXPECT_EQ(label.geometry(), QRect(QPoint(10, 12), fits(label, QStringLiteral("x"))));
+
+    // A centred label keeps its middle.
+    tk::Label centred(&form, QStringLiteral("Force"));
+    centred.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    centred.setBounds(60, 0, 80, 24);
+    for (const char *text : {"Force", "Direction", "N"}) {
+        centred.setCaption(QString::fromLatin1(text));
+        EXPECT_EQ(centred.size(), fits(centred, QString::fromLatin1(text))) << text;
+        EXPECT_LE(std::abs(centred.left() + centred.width() / 2 - 100), 1) << text;
+    }
+}
+
+TEST(Label, OnADrawingWindowLiesOnItsSurfaceInOrderWithTheDrawing)
+{
+    const QColor cream(255, 251, 240), silver(192, 192, 192), maroon(128, 0, 0);
+    QFont font(QStringLiteral("Arial Narrow"));
+    font.setPixelSize(14);
+    font.setBold(true);
+    // The same label on a window that paints nothing itself.
+    tk::Form plain;
+    plain.setClientSize(100, 60);
+    plain.setColor(cream);
+    tk::Label twin(&plain, QStringLiteral("8 Nds"));
+    twin.setFont(font);
+    twin.setColor(silver);
+    twin.setFontColor(Qt::black);
+    twin.setAutoSize(false);
+    twin.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    twin.setIndent(4);
+    twin.setBounds(10, 20, 40, 22);
+    const QImage alone = plain.grab().toImage().copy(twin.geometry());
+
+    tk::Form form;
+    form.setClientSize(100, 60);
+    form.setColor(cream);
+    tk::Canvas &c = form.canvas();
+    c.brush = {cream, false};
+    c.fillRect(0, 0, 100, 60);
+    tk::Label label(&form, QStringLiteral("8 Nds"));
+    label.setFont(font);
+    label.setColor(silver);
+    label.setFontColor(Qt::black);
+    label.setAutoSize(false);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label.setIndent(4);
+    label.setBounds(10, 20, 40, 22);
+    const QRect r = label.geometry();
+    ASSERT_EQ(r, twin.geometry());
+    // It shows on the surface as it would on its own, and paints nothing above it.
+    EXPECT_EQ(c.image().copy(r).convertToFormat(QImage::Format_RGB32), alone.convertToFormat(QImage::Format_RGB32));
+    QImage above(r.size(), QImage::Format_ARGB32);
+    above.fill(Qt::transparent);
+    label.render(&above, QPoint(), QRegion(), QWidget::RenderFlags());
+    EXPECT_EQ(above, [&] {
+        QImage empty(r.size(), QImage::Format_ARGB32);
+        empty.fill(Qt::transparent);
+        return empty;
+    }());
+
+    // Drawing after it covers it; repainting it shows it over the drawing.
+    c.pen = {maroon, 1};
+    c.moveTo(r.left(), r.top() + 5);
+    c.lineTo(r.right() + 1, r.top() + 5);
+    EXPECT_EQ(c.pixel(r.left(), r.top() + 5), maroon.rgb() & 0xFFFFFF);
+    label.redraw();
+    EXPECT_EQ(c.image().copy(r).convertToFormat(QImage::Format_RGB32), alone.convertToFormat(QImage::Format_RGB32));
+
+    // Moved or hidden, the place it leaves shows the window's colour again.
+    label.setLeft(50);
+    EXPECT_EQ(c.pixel(10, 20), cream.rgb() & 0xFFFFFF);
+    EXPECT_EQ(c.pixel(50, 20), silver.rgb() & 0xFFFFFF);
+    label.setVisible(false);
+    EXPECT_EQ(c.pixel(50, 20), cream.rgb() & 0xFFFFFF);
+}
+
+TEST(Label, MadeBeforeTheDrawingShowsWhenItsWindowIsShown)
+{
+    // The window covers its surface after the label was made, before it is
+    // shown; showing it repaints the window, the label last.
+    tk::Form form;
+    form.setClientSize(100, 40);
+    form.setColor(Qt::white);
+    tk::Label label(&form, QStringLiteral("Force"));
+    label.setBounds(10, 5, 0, 0);
+    tk::Canvas &c = form.canvas();
+    c.brush = {Qt::white, false};
+    c.fillRect(0, 0, 100, 40);
+    const auto inked = [&] {
+        int n = 0;
+        for (int y = label.top(); y < label.top() + label.height(); ++y)
+            for (int x = label.left(); x < label.left() + label.width(); ++x)
+                n += c.pixel(x, y) != 0xFFFFFFu;
+        return n;
+    };
+    EXPECT_EQ(inked(), 0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    EXPECT_GT(inked(), 0);
+    // A paint that only shows new drawing leaves what covers the label.
+    c.fillRect(0, 0, 100, 40);
+    QApplication::processEvents();
+    EXPECT_EQ(inked(), 0);
+}
+
+TEST(Memo, WrapsLinesBetweenWordsAtItsWidth)
+{
+    tk::Form form;
+    tk::Memo memo(&form);
+    memo.setBounds(0, 0, 150, 80);
+    const QString line = QStringLiteral("if Typical is checked, it's the polar with the boat name.");
+    memo.setLines({QStringLiteral("short"), line});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(memo.lines(), QStringList({QStringLiteral("short"), line})); // the text keeps its lines
+    const QTextBlock wrapped = memo.document()->findBlockByNumber(1);
+    ASSERT_TRUE(wrapped.layout());
+    EXPECT_GT(wrapped.layout()->lineCount(), 1);
+    for (int i = 0; i < wrapped.layout()->lineCount(); ++i) {
+        const QTextLine l = wrapped.layout()->lineAt(i);
+        EXPECT_LE(l.naturalTextWidth(), memo.viewport()->width()) << i;
+        // Lines break between words.
+        const QString piece = line.mid(l.textStart(), l.textLength());
+        if (i + 1 < wrapped.layout()->lineCount()) {
+            EXPECT_TRUE(piece.endsWith(QLatin1Char(' '))) << piece.toStdString();
+        }
+    }
 }
 
 TEST(ToolkitCanvas, LinesAndFillsLeaveOutTheirFarEdges)

@@ -26,8 +26,12 @@ void prepareApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
+    // The controls' font where a window sets none: a sans serif of Arial's
+    // metrics at 12 pixels, the width and height of the 8-point interface
+    // font that every caption was designed to fit.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPixelSize(12);
     QApplication::setFont(font);
     tk::installActivationTracker();
 }

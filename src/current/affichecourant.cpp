@@ -40,13 +40,14 @@ QFont police(const QString &family, int pixels)
 tk::Label *etiquette(QWidget *parent, int left, int top, int width, int height, const QString &text, const QFont &font)
 {
     auto *l = new tk::Label(parent, text);
+    l->setAutoSize(false);
     l->setFont(font);
     l->setBounds(left, top, width, height);
     return l;
 }
 
 // A label sized to the widest of texts, so that a change of text never
-// uncovers the window below it.
+// uncovers the surface below it.
 tk::Label *etiquetteajustee(QWidget *parent, int left, int top, const QStringList &texts, const QFont &font)
 {
     const QFontMetrics fm(font);
@@ -139,8 +140,10 @@ void Tafcourant::createComponents()
     BitBtn2->setBounds(16, 0, 17, 17);
     BitBtn2->onClick = [this] { BitBtn2Click(); };
 
+    // The two titles fit their texts about their design middles.
     Label1 = etiquette(this, 76, 0, 44, 24, QStringLiteral("Force"), police(narrow, 20));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setAutoSize(true);
     laforce = etiquette(this, 125, 0, largeurfenetre - 125, 24, QStringLiteral("0"), police(narrow, 20));
     fmax = etiquetteajustee(this, 0, hautgrapheforce, {QStringLiteral("4 Nds"), QStringLiteral("8 Nds")},
                             police(narrow, 14));
@@ -152,6 +155,7 @@ void Tafcourant::createComponents()
     Image1->setBounds(0, 0, 40, 40);
     Label2 = etiquette(this, 59, 125, 69, 24, QStringLiteral("Direction"), police(narrow, 20));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setAutoSize(true);
     cadran = new tk::Panel(this);
     cadran->setBounds(153, 120, 40, 40);
     Image3 = new tk::Image(cadran);
@@ -306,7 +310,10 @@ void Tafcourant::effacegraphes()
     Label7->setTop(hautgraphedirection + (2 * hauteurdirection) / 4 - Label7->height());
     Label9->setTop(hautgraphedirection + (3 * hauteurdirection) / 4 - Label9->height());
     tracegrille();
-    // The labels are controls above the surface: they always show over the fill.
+    // The labels lie on the surface: they show over the fill, and what is
+    // drawn next covers them.
+    for (tk::Label *l : {fmax, Label7, Label8, Label9})
+        l->redraw();
 }
 
 void Tafcourant::tracegrille()

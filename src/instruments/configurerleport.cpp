@@ -53,7 +53,6 @@ tk::Label *label(QWidget *parent, const QString &caption, int l, int t)
 {
     auto *lb = new tk::Label(parent, caption);
     lb->setFont(controlFont());
-    lb->adjustSize();
     lb->setBounds(l, t, lb->width(), lb->height());
     return lb;
 }
@@ -148,6 +147,7 @@ void Tconfport::createComponents()
     CheckBox1->setBounds(8, 148, 145, 33);
     CheckBox1->setHint(QStringLiteral("check to save them in the directory specified"));
     Label1 = new tk::Label(GroupBox3);
+    Label1->setAutoSize(false);
     Label1->setFont(controlFont());
     Label1->setBounds(152, 152, 209, 25);
     Label1->setColor(cream);

@@ -42,11 +42,13 @@ Tlescoul::Tlescoul()
     captionFont.setPixelSize(19);
     for (int n = 1; n <= 5; ++n) {
         auto *caption = new Label(this, QString::fromLatin1(captions[n]));
+        caption->setAutoSize(false);
         caption->setBounds(9, tops[n], 264, 24);
         caption->setFont(captionFont);
         caption->setFontColor(QColor(0, 255, 255));
         caption->setCursor(Qt::PointingHandCursor);
         auto *sample = new Label(this);
+        sample->setAutoSize(false);
         sample->setBounds(283, tops[n], 45, 25);
         sample->setCursor(Qt::PointingHandCursor);
         caption->onClick = sample->onClick = [this, n] { choisitligne(n); };

@@ -75,13 +75,14 @@ void Teditpol::createComponents()
     StringGrid1->setPopupMenu(PopupMenu1);
 
     GroupBox2 = new GroupBox(this, QStringLiteral("Publish and change a polar"));
-    GroupBox2->setBounds(700, 8, 280, 200);
+    GroupBox2->setBounds(692, 8, 288, 200);
     RadioGroup1 = new RadioGroup(GroupBox2);
-    RadioGroup1->setBounds(8, 22, 264, 64);
+    RadioGroup1->setBounds(8, 22, 272, 64);
     RadioGroup1->setItems({QStringLiteral("At hand"), QStringLiteral("Import a file")});
     RadioGroup1->onClick = [this] { RadioGroup1Click(); };
     RadioGrouptype = new RadioGroup(GroupBox2, QStringLiteral("Type"));
-    RadioGrouptype->setBounds(8, 92, 264, 50);
+    // Four columns as wide as "Maxsea" with its mark.
+    RadioGrouptype->setBounds(4, 92, 280, 50);
     RadioGrouptype->setColumns(4);
     RadioGrouptype->setItems(
         {QStringLiteral("Ocpn"), QStringLiteral("Maxsea"), QStringLiteral("qtvlm"), QStringLiteral("Venliro")});
@@ -96,21 +97,21 @@ void Teditpol::createComponents()
     transform->setVisible(false);
 
     athand = new Memo(this);
-    athand->setBounds(700, 216, 280, 84);
+    athand->setBounds(692, 216, 288, 84);
     athand->setReadOnly(true);
     athand->setVisible(false);
 
     GroupBox1 = new GroupBox(this, QStringLiteral("Create this new polar"));
-    GroupBox1->setBounds(700, 308, 280, 80);
+    GroupBox1->setBounds(692, 308, 288, 80);
     LabeledEdit1Label = new Label(GroupBox1, QStringLiteral("the name of this new polar"));
-    LabeledEdit1Label->setBounds(8, 22, 264, 20);
+    LabeledEdit1Label->setBounds(8, 22, 272, 20);
     LabeledEdit1 = new Edit(GroupBox1);
-    LabeledEdit1->setBounds(8, 44, 264, 26);
+    LabeledEdit1->setBounds(8, 44, 272, 26);
     LabeledEdit1->onChange = [this] { LabeledEdit1Change(); };
     GroupBox1->setVisible(false);
 
     BitBtn1 = new Button(this, QStringLiteral("Save"));
-    BitBtn1->setBounds(700, 398, 130, 40);
+    BitBtn1->setBounds(692, 398, 134, 40);
     QFont gras = BitBtn1->font();
     gras.setBold(true);
     BitBtn1->setFont(gras);
@@ -118,13 +119,13 @@ void Teditpol::createComponents()
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn1->setVisible(false);
     initialiser = new Button(this, QStringLiteral("init this polar"));
-    initialiser->setBounds(840, 398, 140, 40);
+    initialiser->setBounds(836, 398, 144, 40);
     initialiser->onClick = [this] { initialiserClick(); };
     supprimer = new Button(this, QStringLiteral("delete this polar"));
-    supprimer->setBounds(700, 448, 130, 40);
+    supprimer->setBounds(692, 448, 134, 40);
     supprimer->onClick = [this] { supprimerClick(); };
     renamp = new Button(this, QStringLiteral("Rename this polar"));
-    renamp->setBounds(840, 448, 140, 40);
+    renamp->setBounds(836, 448, 144, 40);
     renamp->onClick = [this] { renampClick(); };
 }
 

@@ -103,7 +103,6 @@ void Tpolairedubateau::createComponents()
     Label23 = new Label(Panel9);
     Label23->setBounds(65, 8, 5, 16);
     Label23->setAnchors(akTop | akRight);
-    Label23->setAutoSize(true);
     BitBtn3 = new Button(Panel9, QStringLiteral("Conf"));
     BitBtn3->setBounds(110, 2, 53, 25);
     BitBtn3->setAnchors(akTop | akRight);
@@ -188,12 +187,6 @@ void Tpolairedubateau::createComponents()
     vmoy = label(GroupBox2, 50, 144, 5, 21);
     Label1 = label(GroupBox2, 90, 144, 42, 20, QStringLiteral("with % "));
     vmoypourcent = label(GroupBox2, 134, 144, 5, 21);
-    // The readouts size themselves to what they show.
-    for (Label *l :
-         {Label12, Label17, Label14, Label16, anglemoyvent, vmoyvent, Label13, Label18, Label15, vmoy, vmoypourcent}) {
-        l->setWordWrap(false);
-        l->setAutoSize(true);
-    }
     GroupBox7 = new GroupBox(GroupBox2, QStringLiteral("Boat name :"));
     GroupBox7->setBounds(160, 2, 110, 30);
     GroupBox7->setAnchors(akTop | akRight);
@@ -290,6 +283,8 @@ void Tpolairedubateau::createComponents()
     gridFont.setPointSize(8);
     StringGrid1->setCellFont(gridFont);
     nompolaire = new Label(Panel4);
+    // The layout gives the polar name the spreadsheet's width.
+    nompolaire->setAutoSize(false);
     nompolaire->setBounds(0, 460, 300, 30);
     nompolaire->setAnchors(akRight | akBottom);
     nompolaire->setHint(QStringLiteral("Click to stop recording or recording (red not recording )"));

@@ -145,12 +145,15 @@ void ControlBase::applyGeometry(int l, int t, int w, int h)
     h = std::max(0, h);
     const QSize old = self->size();
     const QRect target(l, t, w, h);
-    if (self->geometry() != target)
+    const bool moved = self->geometry() != target;
+    if (moved)
         self->setGeometry(target);
     if (old != self->size()) {
         applyAnchors(self);
         sizeChanged();
     }
+    if (moved)
+        boundsChanged();
 }
 
 void ControlBase::parentResized()

@@ -15,6 +15,8 @@
 
 namespace tk {
 
+class Canvas;
+
 // A context request (a right click) at a point in the receiver's own
 // pixels. A handler that sets handled keeps the request; one that leaves it
 // unset lets it go on to the enclosing control, and so on up to the window.
@@ -76,6 +78,15 @@ public:
     // Called by the parent when its size changed.
     void parentResized();
 
+    // A control without a window of its own, painted on its parent's
+    // drawing surface by paintOnSurface (clip in the parent's pixels).
+    virtual bool drawsOnParentSurface() const { return false; }
+    virtual void paintOnSurface(Canvas &surface, const QRegion &clip)
+    {
+        Q_UNUSED(surface);
+        Q_UNUSED(clip);
+    }
+
     // The control's context requests; a request it does not handle goes on
     // to its parent (the control's own standard menu, if it has one, shows
     // instead).
@@ -86,6 +97,8 @@ protected:
     virtual QPalette::ColorRole backgroundRole() const { return QPalette::Window; }
     // Called after the control's own size changed (by code or anchors).
     virtual void sizeChanged() {}
+    // Called after the control's place or size changed (by code or anchors).
+    virtual void boundsChanged() {}
 
 private:
     void takeAnchorDistances();

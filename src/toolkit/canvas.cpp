@@ -263,8 +263,19 @@ void Canvas::erase(const QColor &c)
 
 void Canvas::notify()
 {
+    ++generation_;
     if (changed)
         changed();
+}
+
+void Canvas::paint(const std::function<void(QPainter &)> &draw, bool announce)
+{
+    {
+        QPainter p(&image_);
+        draw(p);
+    }
+    if (announce)
+        notify();
 }
 
 void Canvas::moveTo(int x, int y)

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace tk {
 
 class Canvas {
@@ -75,13 +77,21 @@ public:
     QRgb pixel(int x, int y) const;
     void setPixel(int x, int y, const QColor &color);
 
+    // Paints on the image with a painter of its own, leaving the pen, brush,
+    // font and position alone: how the window's controls without a window of
+    // their own (labels) appear on its surface. announce: run changed after.
+    void paint(const std::function<void(QPainter &)> &draw, bool announce = true);
+
     // Called after every drawing operation (the window schedules a repaint).
     std::function<void()> changed;
+    // Counts the drawing operations that ran changed.
+    quint64 generation() const { return generation_; }
 
 private:
     void notify();
     QImage image_;
     QPoint pos_;
+    quint64 generation_ = 0;
 };
 
 } // namespace tk

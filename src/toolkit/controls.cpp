@@ -1,5 +1,7 @@
 #include "toolkit/controls.h"
 
+#include "toolkit/form.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -17,13 +20,17 @@ namespace tk {
 Label::Label(QWidget *parent, const QString &caption) : Control<QLabel>(caption, parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fitCaption();
 }
 
 void Label::setCaption(const QString &text)
 {
+    if (text == QLabel::text())
+        return; // the same text changes nothing and paints nothing
     setText(text);
     if (autoSize_)
         fitCaption();
+    redraw();
 }
 
 void Label::setAutoSize(bool on)
@@ -33,9 +40,152 @@ void Label::setAutoSize(bool on)
         fitCaption();
 }
 
+void Label::setColor(const QColor &c)
+{
+    ControlBase::setColor(c);
+    // The label paints its own background, on its parent's surface or on itself.
+    setAutoFillBackground(false);
+    redraw();
+}
+
+void Label::setFontColor(const QColor &c)
+{
+    if (c == fontColor())
+        return;
+    ControlBase::setFontColor(c);
+    redraw();
+}
+
 void Label::fitCaption()
 {
-    setWidth(fontMetrics().horizontalAdvance(text()));
+    if (fitting_)
+        return;
+    fitting_ = true;
+    const QFontMetrics fm = fontMetrics();
+    const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
+    const int w = fm.horizontalAdvance(measured);
+    // A centred label keeps its middle, a right-aligned one its right edge.
+    int l = left();
+    if (alignment() & Qt::AlignHCenter)
+        l += (width() - w) / 2;
+    else if (alignment() & Qt::AlignRight)
+        l += width() - w;
+    setBounds(l, top(), w, fm.height());
+    fitting_ = false;
+}
+
+void Label::sizeChanged()
+{
+    // Sizes set from outside (the design's bounds, anchors) give way to the caption's.
+    if (autoSize_)
+        fitCaption();
+}
+
+Canvas *Label::surface() const
+{
+    auto *form = qobject_cast<Form *>(parentWidget());
+    return form && form->hasCanvas() ? &form->canvas() : nullptr;
+}
+
+QColor Label::surfaceColor() const
+{
+    const auto *form = qobject_cast<const Form *>(parentWidget());
+    if (form && form->color().isValid())
+        return form->color();
+    return parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white);
+}
+
+bool Label::drawsOnParentSurface() const
+{
+    return surface() != nullptr;
+}
+
+void Label::redraw()
+{
+    if (Canvas *c = surface())
+        paintOn(*c, QRegion(c->image().rect()), true);
+    else
+        update();
+}
+
+void Label::paintOnSurface(Canvas &surface, const QRegion &clip)
+{
+    paintOn(surface, clip, false);
+}
+
+void Label::paintOn(Canvas &surface, const QRegion &clip, bool announce)
+{
+    const QRect here = isHidden() ? QRect() : geometry();
+    const QRegion uncovered = QRegion(painted_) - here;
+    if (here.isEmpty() && uncovered.isEmpty())
+        return;
+    surface.paint(
+        [&](QPainter &p) {
+            p.setClipRegion(clip);
+            for (const QRect &r : uncovered)
+                p.fillRect(r, surfaceColor());
+            if (here.isEmpty())
+                return;
+            p.setClipRegion(clip & here);
+            paintText(p, here);
+        },
+        announce);
+    painted_ = here;
+}
+
+void Label::paintText(QPainter &p, const QRect &r)
+{
+    p.fillRect(r, color().isValid() ? color() : surfaceColor());
+    p.setFont(font());
+    // The text's place as the label lays it out on its own: margin and indent.
+    QRect text = r.adjusted(margin(), margin(), -margin(), -margin());
+    if (indent() > 0) {
+        if (alignment() & Qt::AlignRight)
+            text.setRight(text.right() - indent());
+        else if (!(alignment() & Qt::AlignHCenter))
+            text.setLeft(text.left() + indent());
+    }
+    style()->drawItemText(&p, text, textFlags(), palette(), isEnabled(), QLabel::text(), foregroundRole());
+}
+
+int Label::textFlags() const
+{
+    return static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    if (surface())
+        return; // painted on the parent's surface
+    if (color().isValid()) {
+        QPainter p(this);
+        p.fillRect(rect(), color());
+    }
+    QLabel::paintEvent(event);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && autoSize_)
+        fitCaption();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::EnabledChange)
+        redraw();
+}
+
+void Label::boundsChanged()
+{
+    if (surface())
+        redraw();
+}
+
+void Label::setVisible(bool visible)
+{
+    // The window being shown shows its children too: that changes nothing here.
+    const bool wasHidden = isHidden();
+    QLabel::setVisible(visible);
+    if (wasHidden != isHidden() && surface())
+        redraw();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
@@ -427,7 +577,9 @@ void Edit::setText(const QString &text)
 
 Memo::Memo(QWidget *parent) : Control<QPlainTextEdit>(parent)
 {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Lines wrap at the memo's width, between words.
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WordWrap);
     // No scroll bars unless a window asks for them.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

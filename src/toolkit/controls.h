@@ -67,21 +67,53 @@ protected:
     }
 };
 
+// A label has no window of its own. On a window that draws on its own
+// surface (a form with a canvas) it is painted on that surface, in order with
+// the window's drawing: at once whenever its text, colours, font, bounds or
+// visibility change, when redraw() asks for it, and when the window repaints;
+// whatever the window draws afterwards covers it. Behind its text lies its
+// own colour, or the window's colour when it has none. On any other parent
+// it paints itself. Either way its text is cut to its bounds.
+//
+// A label sizes itself to its caption (the caption's width, the font's line
+// height; an empty caption as wide as a blank) on every change of text or
+// font, unless its size is fixed with setAutoSize(false); a centred label
+// keeps its middle, a right-aligned one its right edge.
 class Label : public Control<QLabel> {
 public:
     explicit Label(QWidget *parent, const QString &caption = {});
     QString caption() const { return text(); }
     void setCaption(const QString &text);
-    // A label that sizes itself to its caption's width (from its left edge).
+    bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
+    void setColor(const QColor &c) override;
+    void setFontColor(const QColor &c) override;
+    // Paints the label now (on the window's surface when it has one).
+    void redraw();
+    void setVisible(bool visible) override;
+    bool drawsOnParentSurface() const override;
+    void paintOnSurface(Canvas &surface, const QRegion &clip) override;
     Handler onClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void sizeChanged() override;
+    void boundsChanged() override;
 
 private:
+    Canvas *surface() const;
+    QColor surfaceColor() const;
     void fitCaption();
-    bool autoSize_ = false;
+    void paintText(QPainter &p, const QRect &r);
+    int textFlags() const;
+    // Paints on the surface: the area it covered before and no longer does
+    // back to the window's colour, then the label where it is now.
+    void paintOn(Canvas &surface, const QRegion &clip, bool announce);
+    bool autoSize_ = true;
+    bool fitting_ = false;
+    QRect painted_; // where it stands on the surface, empty when not there
 };
 
 class Panel : public Control<QFrame> {

@@ -264,19 +264,36 @@ void Form::contextMenuEvent(QContextMenuEvent *event)
 
 void Form::paintEvent(QPaintEvent *event)
 {
-    Q_UNUSED(event);
+    // A paint that comes with nothing new drawn is a repaint of the window
+    // (shown, uncovered, resized, asked for); one that follows drawing only
+    // shows it.
+    const bool repaint = repaintAll_ || (canvas_ && canvas_->generation() == shownGeneration_);
     painting_ = true;
     fire(onPaint);
     painting_ = false;
     if (canvas_) {
+        if (repaint)
+            paintGraphicControls(repaintAll_ ? QRegion(rect()) : event->region());
+        shownGeneration_ = canvas_->generation();
         QPainter p(this);
         p.drawImage(0, 0, canvas_->image());
+    }
+    repaintAll_ = false;
+}
+
+void Form::paintGraphicControls(const QRegion &region)
+{
+    for (QObject *o : children()) {
+        auto *c = dynamic_cast<ControlBase *>(o);
+        if (c && c->drawsOnParentSurface() && c->visible() && region.intersects(c->asWidget()->geometry()))
+            c->paintOnSurface(*canvas_, region);
     }
 }
 
 void Form::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    repaintAll_ = true;
     if (canvas_) {
         // No pixel of a drawing made at another size stays where no control
         // covers the window and the new drawing does not reach.
@@ -290,6 +307,7 @@ void Form::resizeEvent(QResizeEvent *event)
 void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    repaintAll_ = true;
     // Not when the window system shows it again (a window restored).
     if (!event->spontaneous()) {
         placeOnShow();

@@ -161,7 +161,12 @@ private:
     void watchFrame();
     bool frameReported();
 
+    // Paints the controls that have no window of their own on the surface.
+    void paintGraphicControls(const QRegion &region);
+
     std::unique_ptr<Canvas> canvas_;
+    quint64 shownGeneration_ = 0; // the surface's drawing last shown
+    bool repaintAll_ = true;      // shown or resized since the last paint
     QColor color_;
     bool painting_ = false;
     bool modalOpen_ = false;
