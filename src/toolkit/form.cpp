@@ -299,6 +299,8 @@ void Form::resizeEvent(QResizeEvent *event)
         // covers the window and the new drawing does not reach.
         canvas_->ensureSize(width(), height());
         canvas_->erase(windowColor());
+        // The labels that lie on the surface are part of its picture.
+        paintGraphicControls(QRegion(rect()));
     }
     applyAnchors(this);
     fire(onResize);
