@@ -487,8 +487,10 @@ TEST(Program, SavesStayWholeWhenTheProgramIsKilledAtAnyMoment)
                 // Right when a temporary file is named, before it replaces
                 // its target.
                 const int named = std::uniform_int_distribution<int>(1, 3)(random);
-                ASSERT_TRUE(pumpUntil([&] { return watch.temporariesNamed >= named; }, 30000))
-                    << "no temporary file was named\n"
+                // A writer that names none is killed a little later.
+                ASSERT_TRUE(
+                    pumpUntil([&] { return watch.temporariesNamed >= named || watch.savesStarted > named + 2; }, 30000))
+                    << "no save began\n"
                     << output();
             } else {
                 const int saves = std::uniform_int_distribution<int>(1, 3)(random);
