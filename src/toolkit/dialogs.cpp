@@ -4,9 +4,11 @@
 #include "toolkit/form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
@@ -17,6 +19,25 @@ namespace {
 
 ScreenDialogs screen;
 DialogSeam *current = nullptr;
+
+// A message box whose caption and text Ctrl+C copies to the clipboard, as
+// the message boxes of the system the program was designed for do: an
+// error's text, a file's path among them, can be pasted elsewhere.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(windowTitle() + QLatin1Char('\n') + text());
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
 
 QString title()
 {
@@ -123,7 +144,7 @@ void showError(const QString &text)
 void ScreenDialogs::message(const QString &text)
 {
     NestedLoopScope scope;
-    QMessageBox box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok, boxOwner());
+    Box box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok, boxOwner());
     prepareBox(box);
     box.exec();
 }
@@ -131,8 +152,7 @@ void ScreenDialogs::message(const QString &text)
 bool ScreenDialogs::warningYesNo(const QString &text)
 {
     NestedLoopScope scope;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
-                    boxOwner());
+    Box box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No, boxOwner());
     prepareBox(box);
     return box.exec() == QMessageBox::Yes;
 }
@@ -140,8 +160,7 @@ bool ScreenDialogs::warningYesNo(const QString &text)
 Answer ScreenDialogs::questionYesNoCancel(const QString &caption, const QString &text)
 {
     NestedLoopScope scope;
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    boxOwner());
+    Box box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, boxOwner());
     prepareBox(box);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -157,7 +176,7 @@ Answer ScreenDialogs::questionYesNoCancel(const QString &caption, const QString 
 void ScreenDialogs::error(const QString &text)
 {
     NestedLoopScope scope;
-    QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, boxOwner());
+    Box box(QMessageBox::Critical, title(), text, QMessageBox::Ok, boxOwner());
     prepareBox(box);
     box.exec();
 }

@@ -273,7 +273,7 @@ QString RunningProgram::folder() const
     return root_->filePath(QStringLiteral("Venliro")) + QLatin1Char('/');
 }
 
-bool RunningProgram::start()
+bool RunningProgram::start(const QStringList &wrapper)
 {
     const QString program = folder() + QStringLiteral("venliro");
     if (!QFile::exists(program) && !QFile::copy(QStringLiteral(VENLIRO_PROGRAM), program))
@@ -281,7 +281,10 @@ bool RunningProgram::start()
     process_.setProcessEnvironment(desktop_.environment());
     process_.setWorkingDirectory(root_->path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(program, {});
+    if (wrapper.isEmpty())
+        process_.start(program, {});
+    else
+        process_.start(wrapper.first(), wrapper.mid(1) << program);
     return process_.waitForStarted(10000);
 }
 

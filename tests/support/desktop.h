@@ -89,7 +89,9 @@ public:
 
     // The program's folder, ending with "/": put settings files here first.
     QString folder() const;
-    bool start();
+    // Starts the program, through wrapper (a command and its arguments, the
+    // program's path appended) when one is given.
+    bool start(const QStringList &wrapper = {});
     QString output();
     QProcess &process() { return process_; }
 
