@@ -21,6 +21,10 @@ Label::Label(QWidget *parent, const QString &caption) : Control<QLabel>(caption,
 
 void Label::setCaption(const QString &text)
 {
+    // The readouts are set every second, mostly to what they show already:
+    // that text is neither measured nor laid out nor painted again.
+    if (text == QLabel::text())
+        return;
     setText(text);
     if (autoSize_)
         fitCaption();
