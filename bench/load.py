@@ -236,6 +236,8 @@ def main():
     ap.add_argument("--gpsd", action="store_true", help="measure gpsd on a twin pseudo-terminal")
     ap.add_argument("--max-cpu", type=float, help="fail when the program's share (%%) goes above this")
     ap.add_argument("--memory-every", type=float, default=60, help="seconds between memory samples")
+    ap.add_argument("--wrap", default="", help="a command that runs the program (valgrind ...); times out later")
+    ap.add_argument("--pid-file", help="write the program's process id there, for a profiler")
     ap.add_argument("--keep", action="store_true", help="keep the folder and take a screenshot at the end")
     args = ap.parse_args()
 
@@ -243,6 +245,7 @@ def main():
     log = open(os.path.join(root, "log.txt"), "wb")
     procs = []
     failed = False
+    slow = 1
     try:
         folder = os.path.join(root, "Venliro")
         os.makedirs(folder)
@@ -268,9 +271,13 @@ def main():
                                      os.path.join(root, "gpsd.sock"), twin.slave], stdout=log, stderr=log)
             procs.append(gpsd)
 
-        venliro = subprocess.Popen([program], cwd=root, env=env, stdout=log, stderr=log)
+        venliro = subprocess.Popen(args.wrap.split() + [program], cwd=root, env=env, stdout=log, stderr=log)
         procs.append(venliro)
-        wait_for(line.configured, 20, "the program to open its port")
+        if args.pid_file:
+            with open(args.pid_file, "w") as f:
+                f.write("%d\n" % venliro.pid)
+        slow = 10 if args.wrap else 1
+        wait_for(line.configured, 20 * slow, "the program to open its port")
         if gpsd:
             wait_for(twin.configured, 20, "gpsd to open its port")
         time.sleep(1.0)
@@ -312,14 +319,14 @@ def main():
         for state in [s.strip() for s in args.states.split(",") if s.strip()]:
             if state == "manual":
                 # "Manual Edit", the fourth of the four modes across the top.
-                wait_for(window_id, 10, "the main window")
+                wait_for(window_id, 10 * slow, "the main window")
                 wid = window_id()
                 geo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], env=env,
                                      capture_output=True, text=True).stdout
                 width = int(dict(kv.split("=") for kv in geo.split())["WIDTH"])
                 x = int(820 * min(width, 1002) / 1002 * 3 / 4) + 12
                 subprocess.run(["xdotool", "mousemove", "--window", wid, str(x), "20", "click", "1"], env=env)
-                time.sleep(1.0)
+                time.sleep(1.0 * slow)
                 feed.burst(1200)  # the sentence list full
                 feed.restart()
             elif state != "recording":
@@ -338,7 +345,7 @@ def main():
             if p.poll() is None:
                 p.send_signal(signal.SIGTERM)
                 try:
-                    p.wait(10)
+                    p.wait(120 if args.wrap else 10)
                 except subprocess.TimeoutExpired:
                     p.kill()
                     p.wait()

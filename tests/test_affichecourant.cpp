@@ -475,3 +475,32 @@ TEST_F(CurrentWindow, NoStepStartsInsideAnother)
     settle();
     EXPECT_EQ(indexhisto, before + 2);
 }
+
+TEST_F(CurrentWindow, ChartsDrawnWhileHiddenShowWhenTheWindowShows)
+{
+    // Steps taken hidden draw into the surface that a later showing puts on
+    // the screen: the picture shown is the one they drew.
+    GPS::moyennesgps = {6, 350, 5, 10};
+    for (int i = 0; i < 3; ++i)
+        w->Timer1Timer();
+    ASSERT_FALSE(w->isVisible());
+    ASSERT_EQ(indexhisto, 2);
+    const int hidden = bar(0);
+    EXPECT_GT(hidden, 0);
+    EXPECT_EQ(bar(1), hidden);
+    EXPECT_EQ(bar(2), hidden);
+
+    lespolaires::polairedubateau->ecourantClick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    settle();
+    EXPECT_EQ(bar(0), hidden);
+    const QImage shown = w->grab().toImage();
+    // The two charts, as expectChartsCleared reads them, where no control
+    // covers them.
+    int differing = 0;
+    for (int x = 0; x < capacitehisto; ++x)
+        for (int y = 24; y < 258; ++y)
+            differing +=
+                (y < 120 || y >= 160) && !w->childAt(x, y) && (shown.pixel(x, y) & 0xFFFFFF) != (px(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+}

@@ -18,7 +18,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -672,4 +674,64 @@ TEST(StringGrid, CellEditorStandsOnTheSelectedCellWhileEditable)
     EXPECT_TRUE(editor->isHidden());
     QTest::keyClicks(&g, QStringLiteral("9"));
     EXPECT_EQ(g.cells(2, 3), QStringLiteral("5"));
+}
+
+namespace {
+
+// Counts the paints a widget receives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        n += e->type() == QEvent::Paint;
+        return false;
+    }
+    int n = 0;
+};
+
+} // namespace
+
+TEST(ControlLooks, SettingWhatAControlShowsAlreadyPaintsNothingAndKeepsItsLook)
+{
+    // Readouts are set every second, mostly to what they show already.
+    struct Case {
+        const char *name;
+        std::function<void(tk::Label &)> set;
+        bool changes;
+    };
+    const std::vector<Case> cases = {
+        {"same caption", [](tk::Label &l) { l.setCaption(QStringLiteral("12.3 Nds")); }, false},
+        {"same colour", [](tk::Label &l) { l.setColor(QColor(0, 0, 128)); }, false},
+        {"same font colour", [](tk::Label &l) { l.setFontColor(QColor(255, 0, 0)); }, false},
+        {"other caption", [](tk::Label &l) { l.setCaption(QStringLiteral("12.4 Nds")); }, true},
+        {"other colour", [](tk::Label &l) { l.setColor(QColor(0, 128, 0)); }, true},
+        {"other font colour", [](tk::Label &l) { l.setFontColor(QColor(0, 0, 255)); }, true},
+        {"no colour", [](tk::Label &l) { l.setColor(QColor()); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(200, 60);
+        auto *label = new tk::Label(&window);
+        label->setBounds(10, 10, 5, 20);
+        label->setAutoSize(true);
+        label->setCaption(QStringLiteral("12.3 Nds"));
+        label->setColor(QColor(0, 0, 128));
+        label->setFontColor(QColor(255, 0, 0));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const QImage before = label->grab().toImage();
+        const int width = label->width();
+        PaintCounter paints(label);
+        c.set(*label);
+        QTest::qWait(20);
+        EXPECT_EQ(paints.n > 0, c.changes);
+        if (!c.changes) {
+            EXPECT_EQ(label->width(), width);
+            EXPECT_EQ(label->grab().toImage(), before);
+        } else {
+            EXPECT_NE(label->grab().toImage(), before);
+        }
+    }
 }

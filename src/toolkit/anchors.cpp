@@ -181,8 +181,11 @@ void ControlBase::parentResized()
 
 void ControlBase::setColor(const QColor &c)
 {
-    color_ = c;
+    // The colour it already has changes nothing and paints nothing.
     QWidget *w = asWidget();
+    if (c == color_ && w->autoFillBackground() == c.isValid())
+        return;
+    color_ = c;
     QPalette p = w->palette();
     p.setColor(backgroundRole(), c);
     w->setPalette(p);
@@ -192,9 +195,12 @@ void ControlBase::setColor(const QColor &c)
 
 void ControlBase::setFontColor(const QColor &c)
 {
-    fontColor_ = c;
     QWidget *w = asWidget();
     QPalette p = w->palette();
+    if (c == fontColor_ && p.color(QPalette::WindowText) == c && p.color(QPalette::ButtonText) == c &&
+        p.color(QPalette::Text) == c)
+        return;
+    fontColor_ = c;
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::ButtonText, c);
     p.setColor(QPalette::Text, c);

@@ -111,15 +111,6 @@ void ListBox::scrollToBottom()
     setTopIndex(count());
 }
 
-void ListBox::setColor(const QColor &c)
-{
-    // The raw view sets its colour on every sentence: the same colour
-    // again is no change and no repaint.
-    if (c == color() && autoFillBackground() == c.isValid())
-        return;
-    Control<QAbstractScrollArea>::setColor(c);
-}
-
 void ListBox::fitRowHeight()
 {
     // As the item views lay out a line of text: the font's height and a

@@ -49,10 +49,10 @@ public:
     // The selected line, -1 for none.
     int itemIndex() const { return selected_; }
 
-    void setColor(const QColor &c) override;
-
-    // The shortest time between two refreshes of the screen.
-    static constexpr int refreshInterval = 50;
+    // The shortest time between two refreshes of the screen: four a second
+    // follow a stream as closely as an eye reads it, and a line of 12
+    // sentences a second paints a third as often as it receives.
+    static constexpr int refreshInterval = 250;
     // Whether a change waits to be shown.
     bool refreshPending() const { return refresh_.isActive(); }
     // How often the lines were painted.
