@@ -42,6 +42,8 @@ void Label::setAutoSize(bool on)
 
 void Label::setColor(const QColor &c)
 {
+    if (c == color() && !autoFillBackground())
+        return; // the colour it paints already
     ControlBase::setColor(c);
     // The label paints its own background, on its parent's surface or on itself.
     setAutoFillBackground(false);
