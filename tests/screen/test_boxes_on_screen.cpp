@@ -38,10 +38,6 @@ constexpr QPoint importOk{740, 177};
 const QString mainCaption = QStringLiteral("Polar of Aurora Auto with choice");
 const QString editorCaption = QStringLiteral("publish a new polar");
 
-#define NEED_DESKTOP(desktop)                                                                                          \
-    if (!(desktop).ok())                                                                                               \
-    GTEST_SKIP() << (desktop).why().toStdString()
-
 struct Session {
     Desktop desktop{1280, 1024};
     RunningProgram program{desktop};

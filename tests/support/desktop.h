@@ -16,6 +16,11 @@
 #include <memory>
 #include <optional>
 
+// Skips a test whose desktop did not come up, saying why.
+#define NEED_DESKTOP(desktop)                                                                                          \
+    if (!(desktop).ok())                                                                                               \
+    GTEST_SKIP() << (desktop).why().toStdString()
+
 namespace screenenv {
 
 using WindowId = unsigned long;
