@@ -735,3 +735,63 @@ TEST(ControlLooks, SettingWhatAControlShowsAlreadyPaintsNothingAndKeepsItsLook)
         }
     }
 }
+
+TEST(Label, ClickedByTheUserRunsItsHandlerOnAnyWindow)
+{
+    for (const bool drawing : {false, true}) {
+        SCOPED_TRACE(drawing ? "on a drawing window" : "on a plain window");
+        tk::Form form;
+        form.setClientSize(200, 100);
+        if (drawing)
+            form.canvas().fillRect(0, 0, 200, 100);
+        tk::Label label(&form, QStringLiteral("Graphic background"));
+        label.setAutoSize(false);
+        label.setBounds(9, 25, 150, 24);
+        Counter clicks;
+        label.onClick = clicks.handler();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        // Through the window system, as a user's click comes.
+        QWindow *window = form.windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(40, 36));
+        EXPECT_EQ(clicks.n, 1);
+    }
+}
+
+TEST(CheckBox, PaintsItsParentsColourUnlessItHasItsOwn)
+{
+    const QColor skyBlue(166, 202, 240), silver(192, 192, 192), cream(255, 251, 240);
+    struct Case {
+        const char *what;
+        bool inFrame; // inside a group box of the window
+        QColor frame; // the group box's own colour, if any
+        QColor own;   // the check box's own colour, if any
+        QColor expected;
+    };
+    const Case cases[] = {
+        {"on the window", false, {}, {}, skyBlue},
+        {"in a frame of the window's colour", true, {}, {}, skyBlue},
+        {"in a frame of its own colour", true, silver, {}, silver},
+        {"with a colour of its own", true, {}, cream, cream},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        tk::Form form;
+        form.setClientSize(200, 100);
+        form.setColor(skyBlue);
+        tk::GroupBox frame(&form, QStringLiteral("Option"));
+        frame.setBounds(0, 0, 200, 100);
+        if (c.frame.isValid())
+            frame.setColor(c.frame);
+        tk::CheckBox box(c.inFrame ? static_cast<QWidget *>(&frame) : &form, QStringLiteral("send them  to...."));
+        if (!c.inFrame)
+            frame.hide();
+        box.setBounds(8, 40, 180, 33);
+        if (c.own.isValid())
+            box.setColor(c.own);
+        const QImage image = form.grab().toImage();
+        // The far right of the box, past its caption.
+        const QPoint probe = box.mapTo(&form, QPoint(box.width() - 3, box.height() / 2));
+        EXPECT_EQ(image.pixelColor(probe), c.expected) << image.pixelColor(probe).name().toStdString();
+    }
+}

@@ -243,7 +243,9 @@ void Button::mouseMoveEvent(QMouseEvent *event)
 CheckBox::CheckBox(QWidget *parent, const QString &caption) : Control<QCheckBox>(caption, parent)
 {
     // Paints its own background, in its parent's colour unless one is set:
-    // what lies under the box (a drawing on the window) is not seen.
+    // what lies under the box (a drawing on the window) is not seen. A
+    // button fills with its button colour; the box takes its parent's.
+    QWidget::setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     QObject::connect(this, &QCheckBox::clicked, this, [this] { fire(onClick); });
 }

@@ -34,10 +34,6 @@ constexpr QPoint leftColumn{60, 520};
 // The caption of the program's message boxes.
 const QString boxCaption = QStringLiteral("Venliro");
 
-#define NEED_DESKTOP(desktop)                                                                                          \
-    if (!(desktop).ok())                                                                                               \
-    GTEST_SKIP() << (desktop).why().toStdString()
-
 // The program on its own desktop with a boat and settings whose port has no
 // name, so that each activation of the main window says "No port COM !".
 struct Session {

@@ -249,6 +249,29 @@ void Desktop::key(WindowId window, const QString &name) const
                                     QStringLiteral("key"), name});
 }
 
+void Desktop::type(WindowId window, const QString &text) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window),
+                                    QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+std::optional<WindowId> Desktop::waitForWindowOf(const QString &wanted, WindowId owner, int timeoutMs) const
+{
+    std::optional<WindowId> found;
+    (void)QTest::qWaitFor(
+        [&] {
+            found.reset();
+            const QList<WindowId> windows = stacking();
+            for (auto it = windows.rbegin(); it != windows.rend() && !found; ++it) {
+                if (title(*it) == wanted && transientFor(*it) == owner)
+                    found = *it;
+            }
+            return found.has_value();
+        },
+        timeoutMs);
+    return found;
+}
+
 bool Desktop::screenshot(const QString &pngPath) const
 {
     if (!haveTool("import"))

@@ -16,6 +16,11 @@
 #include <memory>
 #include <optional>
 
+// Skips a test whose desktop did not come up, saying why.
+#define NEED_DESKTOP(desktop)                                                                                          \
+    if (!(desktop).ok())                                                                                               \
+    GTEST_SKIP() << (desktop).why().toStdString()
+
 namespace screenenv {
 
 using WindowId = unsigned long;
@@ -65,6 +70,11 @@ public:
     // A key (as xdotool names it: "Return", "Escape") to a window, after
     // giving it the focus.
     void key(WindowId window, const QString &name) const;
+    // Text typed into the window that has the focus, after giving it to window.
+    void type(WindowId window, const QString &text) const;
+    // Waits (running the caller's events) until a window with that title is
+    // transient for owner; that window.
+    std::optional<WindowId> waitForWindowOf(const QString &title, WindowId owner, int timeoutMs = 10000) const;
     // A picture of the whole screen; true when written.
     bool screenshot(const QString &pngPath) const;
     // Runs an X tool on this desktop; its standard output.

@@ -1,0 +1,206 @@
+// Boxes and dialogs that the polar editor and the recorder open while one of
+// the program's windows that stay on top is shown: each opens above the
+// window that asks for it and belongs to it, so that the user sees it and
+// can answer it. Each test has a desktop of its own and starts the real
+// program on a folder of its own.
+
+#include "support/desktop.h"
+#include "support/endtoend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using screenenv::Desktop;
+using screenenv::RunningProgram;
+using screenenv::WindowId;
+
+// Points of the main window's client area at its designed outer size
+// (1024 x 600): the mode choices of the top band, "Edit a new polar" of
+// "Load a polar", the raw view's "+" and "Edit the current".
+constexpr QPoint modeWithChoice{214, 21};
+constexpr QPoint modeWithConfirmation{418, 21};
+constexpr QPoint editNewPolar{136, 525};
+constexpr QPoint rawViewButton{934, 39};
+constexpr QPoint currentButton{766, 12};
+// Points of the polar editor's client area (988 x 543, fixed): the choice
+// "At hand" / "Import a file", the name box, "Save" and the import's "OK".
+constexpr QPoint atHand{711, 47};
+constexpr QPoint importAFile{711, 77};
+constexpr QPoint nameBox{800, 365};
+constexpr QPoint saveButton{759, 418};
+constexpr QPoint importOk{740, 177};
+
+const QString mainCaption = QStringLiteral("Polar of Aurora Auto with choice");
+const QString editorCaption = QStringLiteral("publish a new polar");
+
+struct Session {
+    Desktop desktop{1280, 1024};
+    RunningProgram program{desktop};
+    WindowId main = 0;
+
+    bool start(const testenv::Settings &settings)
+    {
+        QDir().mkpath(program.folder());
+        testenv::writeSettings(program.folder(), settings);
+        // The boat's polar, so that the list has an entry.
+        QFile polar(program.folder() + QStringLiteral("polaires/Aurora.pl"));
+        if (!polar.open(QIODevice::WriteOnly) || polar.write(testenv::polarFile({{{2, 5}, "5.5"}})) <= 0)
+            return false;
+        polar.close();
+        return program.start();
+    }
+
+    std::string picture(const char *name)
+    {
+        const QString path = QDir::temp().filePath(QStringLiteral("venliro-%1.png").arg(QLatin1String(name)));
+        desktop.screenshot(path);
+        return "screen: " + path.toStdString() + "\nprogram output:\n" + program.output().toStdString();
+    }
+
+    // Answers the boxes of the main window's activation ("No port COM !"
+    // when the settings name no port) until none is left.
+    void answerBoxes()
+    {
+        for (int i = 0; i < 5; ++i) {
+            const auto box = desktop.waitForWindow(QStringLiteral("Venliro"), 1500);
+            if (!box)
+                return;
+            desktop.key(*box, QStringLiteral("Return"));
+            (void)waitGone(*box);
+        }
+    }
+
+    // Chooses a recording mode on the main window and waits for its caption.
+    bool chooseMode(QPoint choice, const QString &caption)
+    {
+        const auto w = desktop.waitForWindow(QStringLiteral("Polar of Aurora Full auto"));
+        if (!w)
+            return false;
+        main = *w;
+        answerBoxes();
+        desktop.click(main, choice.x(), choice.y());
+        return desktop.waitForWindow(caption).has_value();
+    }
+
+    // Waits until a window is gone.
+    bool waitGone(WindowId w)
+    {
+        return QTest::qWaitFor([&] { return !desktop.stacking().contains(w); }, 5000);
+    }
+
+    // A box or dialog stands above the window that asked for it, and every
+    // window of the program that stays on top.
+    void expectAbove(WindowId box, WindowId owner, const char *what)
+    {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(desktop.transientFor(box), owner) << "belongs to the window that asks";
+        // The window manager restacks after mapping: give it a moment.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.isAbove(box, owner); }, 2000)) << picture(what);
+    }
+};
+
+} // namespace
+
+TEST(BoxesOnScreen, PolarEditorsBoxesAndItsFileDialogOpenAboveIt)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    testenv::Settings settings;
+    settings.sentences = {1, 1, 1, 0, 1};
+    settings.exportType = 1; // "Import a file" presets Maxsea (TAB)
+    ASSERT_TRUE(s.start(settings));
+    ASSERT_TRUE(s.chooseMode(modeWithChoice, mainCaption)) << s.picture("editor-mode");
+
+    s.desktop.click(s.main, editNewPolar.x(), editNewPolar.y());
+    const auto editor = s.desktop.waitForWindow(editorCaption);
+    ASSERT_TRUE(editor) << s.picture("editor-open");
+
+    // At hand, a name that cannot be a file name: refused by a box above.
+    s.desktop.click(*editor, atHand.x(), atHand.y());
+    s.desktop.click(*editor, nameBox.x(), nameBox.y());
+    s.desktop.type(*editor, QStringLiteral("a/b"));
+    s.desktop.click(*editor, saveButton.x(), saveButton.y());
+    auto box = s.desktop.waitForWindowOf(QStringLiteral("Venliro"), *editor);
+    ASSERT_TRUE(box) << s.picture("editor-invalid-name");
+    s.expectAbove(*box, *editor, "Invalid name !");
+    s.desktop.key(*box, QStringLiteral("Return"));
+    ASSERT_TRUE(s.waitGone(*box));
+
+    // A name the list holds (letter case aside) asks whether to replace it.
+    s.desktop.click(*editor, nameBox.x(), nameBox.y());
+    s.desktop.key(*editor, QStringLiteral("ctrl+a"));
+    s.desktop.type(*editor, QStringLiteral("aurora"));
+    s.desktop.click(*editor, saveButton.x(), saveButton.y());
+    box = s.desktop.waitForWindowOf(QStringLiteral("Warning"), *editor);
+    ASSERT_TRUE(box) << s.picture("editor-same-name");
+    s.expectAbove(*box, *editor, "A polar file with the same name exist !");
+    // No: the existing polar is loaded and the editor closes.
+    s.desktop.key(*box, QStringLiteral("n"));
+    ASSERT_TRUE(s.waitGone(*editor)) << s.picture("editor-closed");
+    s.answerBoxes();
+
+    // Import a table too big for the preview: the file dialog and then the
+    // box open above the editor.
+    QTemporaryDir tables;
+    const QString table = tables.filePath(QStringLiteral("big.txt"));
+    {
+        QFile f(table);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("TWA\\TWS\t4\t8\t12\n");
+        for (int angle = 30; angle < 30 + 45 * 3; angle += 3)
+            f.write(QByteArray::number(angle) + "\t3.1\t5.2\t6.3\n");
+    }
+    s.desktop.click(s.main, editNewPolar.x(), editNewPolar.y());
+    const auto again = s.desktop.waitForWindow(editorCaption);
+    ASSERT_TRUE(again) << s.picture("editor-again");
+    s.desktop.click(*again, importAFile.x(), importAFile.y());
+    s.desktop.click(*again, importOk.x(), importOk.y());
+    const auto files = s.desktop.waitForWindowOf(QStringLiteral("Importer une polaire"), *again);
+    ASSERT_TRUE(files) << s.picture("editor-file-dialog");
+    s.expectAbove(*files, *again, "the import's file dialog");
+    s.desktop.type(*files, table);
+    s.desktop.key(*files, QStringLiteral("Return"));
+    box = s.desktop.waitForWindowOf(QStringLiteral("Venliro"), *again);
+    ASSERT_TRUE(box) << s.picture("editor-too-big");
+    s.expectAbove(*box, *again, "This table is too big !");
+}
+
+TEST(BoxesOnScreen, RecordersQuestionOpensAboveTheRawViewAndTheCurrent)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    testenv::PseudoTerminal pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    testenv::Settings settings;
+    settings.port = pty.slave;
+    settings.sentences = {1, 1, 1, 0, 1};
+    settings.average = 1;
+    ASSERT_TRUE(s.start(settings));
+    ASSERT_TRUE(s.chooseMode(modeWithConfirmation, QStringLiteral("Polar of Aurora Auto with  confirmation")))
+        << s.picture("question-mode");
+
+    // Both windows that stay on top are open, over the main window.
+    s.desktop.click(s.main, rawViewButton.x(), rawViewButton.y());
+    const auto raw = s.desktop.waitForWindow(QStringLiteral("Nmea sentences"));
+    ASSERT_TRUE(raw) << s.picture("question-raw");
+    s.desktop.click(s.main, currentButton.x(), currentButton.y());
+    const auto current = s.desktop.waitForWindow(QStringLiteral("The current"));
+    ASSERT_TRUE(current) << s.picture("question-current");
+
+    // The instruments speak: the recorder asks about its first point.
+    testenv::InstrumentFeed feed(pty, testenv::recording());
+    feed.start();
+    const auto question = s.desktop.waitForWindow(QStringLiteral("Recording a new point"), 20000);
+    ASSERT_TRUE(question) << s.picture("question-none");
+    for (const WindowId onTop : {*raw, *current}) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.desktop.isAbove(*question, onTop); }, 2000))
+            << s.picture("question-above");
+    }
+    EXPECT_TRUE(s.desktop.state(*question).contains(QStringLiteral("ABOVE")));
+    feed.stop();
+}
