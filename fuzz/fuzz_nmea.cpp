@@ -4,7 +4,7 @@
 
 #include "comport/comport.h"
 #include "instruments/GPS.h"
-#include "instruments/configurerleport.h"
+#include "instruments/model/configurerleport_state.h"
 
 #include <QString>
 

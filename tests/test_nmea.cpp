@@ -2,7 +2,7 @@
 // averaging series, as plain functions.
 
 #include "instruments/GPS.h"
-#include "instruments/configurerleport.h"
+#include "instruments/model/configurerleport_state.h"
 
 #include <QString>
 

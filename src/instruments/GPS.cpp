@@ -1,6 +1,6 @@
 #include "instruments/GPS.h"
 
-#include "instruments/configurerleport.h"
+#include "instruments/model/configurerleport_state.h"
 #include "recorder/calchaine.h"
 
 #include <QVarLengthArray>

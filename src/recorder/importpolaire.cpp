@@ -1,9 +1,9 @@
 #include "recorder/importpolaire.h"
 
 #include "instruments/GPS_numbers.h"
-#include "instruments/configurerleport.h"
+#include "instruments/model/configurerleport_state.h"
 #include "recorder/calchaine.h"
-#include "recorder/lespolaires.h"
+#include "recorder/model/lespolaires_paths.h"
 #include "recorder/recorder.h"
 #include "toolkit/files.h"
 
