@@ -4,8 +4,8 @@
 // a user notices, so that the window never stutters while recording.
 
 #include "app/venlirov4_2.h"
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/files.h"
 

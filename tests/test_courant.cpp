@@ -2,7 +2,7 @@
 // geometry of the charts and dials.
 
 #include "current/courant.h"
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 // The arithmetic of the polar graph and of the main window's layout.
 
-#include "instruments/GPS_numbers.h"
+#include "instruments/model/GPS_numbers.h"
 #include "recorder/graphgeometry.h"
 
 #include <cmath>

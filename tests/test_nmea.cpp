@@ -1,7 +1,7 @@
 // The checksum test, the field rules, the sentence decoder and the
 // averaging series, as plain functions.
 
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "instruments/model/configurerleport_state.h"
 
 #include <QString>

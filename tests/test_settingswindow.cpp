@@ -2,8 +2,8 @@
 // written at closing, the source checks, the controls, and the port.
 
 #include "comport/comcombobox.h"
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
 #include "support/endtoend.h"

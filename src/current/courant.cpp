@@ -1,6 +1,6 @@
 #include "current/courant.h"
 
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "toolkit/rounding.h"
 
 #include <algorithm>

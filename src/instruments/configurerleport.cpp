@@ -3,7 +3,7 @@
 
 #include "instruments/configurerleport.h"
 
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/dialogs.h"
 

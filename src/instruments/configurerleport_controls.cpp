@@ -1,8 +1,8 @@
 // The settings window's controls: each choice takes effect at once.
 
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
-#include "instruments/settingsfiles.h"
+#include "instruments/model/GPS.h"
+#include "instruments/model/settingsfiles.h"
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
 #include "recorder/looks.h"

@@ -1,6 +1,6 @@
 #include "recorder/exports.h"
 
-#include "instruments/GPS_numbers.h"
+#include "instruments/model/GPS_numbers.h"
 #include "toolkit/files.h"
 
 namespace exports {

@@ -1,6 +1,6 @@
 #include "recorder/importpolaire.h"
 
-#include "instruments/GPS_numbers.h"
+#include "instruments/model/GPS_numbers.h"
 #include "instruments/model/configurerleport_state.h"
 #include "recorder/calchaine.h"
 #include "recorder/model/lespolaires_paths.h"

@@ -2,8 +2,8 @@
 // buttons that open the other windows.
 
 #include "current/affichecourant.h"
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
 #include "instruments/terminal.h"
 #include "recorder/editpolaire.h"
 #include "recorder/f_aide.h"

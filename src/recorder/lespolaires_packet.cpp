@@ -1,7 +1,7 @@
 // The main window's reception of each sentence: the checksum test, the
 // sentence list, the raw sentence view and the decoder.
 
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "instruments/terminal.h"
 #include "recorder/lespolaires.h"
 

@@ -1,6 +1,6 @@
 // The polar spreadsheet, the polar table and the polar file.
 
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/files.h"

@@ -1,6 +1,6 @@
 #include "recorder/recorder.h"
 
-#include "instruments/GPS_numbers.h"
+#include "instruments/model/GPS_numbers.h"
 #include "recorder/calchaine.h"
 #include "toolkit/rounding.h"
 

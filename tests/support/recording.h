@@ -4,7 +4,7 @@
 // recording settings at values that make one tick one point, and helpers
 // to set the instrument texts and read the sentence list.
 
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "support/program.h"
 

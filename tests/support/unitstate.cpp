@@ -1,8 +1,8 @@
 #include "support/unitstate.h"
 
 #include "comport/comcombobox.h"
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
 #include "instruments/terminal.h"
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"

@@ -1,4 +1,4 @@
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 
 #include "instruments/model/configurerleport_state.h"
 #include "recorder/calchaine.h"

@@ -4,7 +4,7 @@
 // program understands, the instrument values it keeps, and the averaging
 // series it feeds.
 
-#include "instruments/GPS_numbers.h"
+#include "instruments/model/GPS_numbers.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "instruments/settingsfiles.h"
+#include "instruments/model/settingsfiles.h"
 
 #include "toolkit/errors.h"
 
