@@ -11,8 +11,8 @@
 #include "harness/harness.h"
 #include "instruments/model/GPS_numbers.h"
 #include "recorder/editpolaire.h"
-#include "recorder/importpolaire.h"
 #include "recorder/lespolaires.h"
+#include "recorder/model/editpolaire_tables.h"
 #include "toolkit/dispatch.h"
 
 #include <QByteArray>

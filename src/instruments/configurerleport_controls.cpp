@@ -5,7 +5,7 @@
 #include "instruments/model/settingsfiles.h"
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
-#include "recorder/looks.h"
+#include "recorder/model/lespolaires_looks.h"
 #include "recorder/nom.h"
 #include "toolkit/dialogs.h"
 

@@ -1,9 +1,9 @@
 #include "recorder/editpolaire.h"
 
 #include "instruments/configurerleport.h"
-#include "recorder/importpolaire.h"
 #include "recorder/lespolaires.h"
-#include "recorder/polarfile.h"
+#include "recorder/model/editpolaire_tables.h"
+#include "recorder/model/polarfile.h"
 #include "recorder/renam.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/files.h"

@@ -4,12 +4,12 @@
 // polar choice and the program's life cycle.
 
 #include "comport/comport.h"
-#include "recorder/graphgeometry.h"
+#include "recorder/model/graphgeometry.h"
+#include "recorder/model/lespolaires_maths.h"
 #include "recorder/model/lespolaires_paths.h"
 #include "recorder/model/lespolaires_state.h"
-#include "recorder/polarfile.h"
-#include "recorder/polartypes.h"
-#include "recorder/recorder.h"
+#include "recorder/model/polarfile.h"
+#include "recorder/model/polartypes.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/grid.h"

@@ -8,7 +8,7 @@
 #include "recorder/editpolaire.h"
 #include "recorder/f_aide.h"
 #include "recorder/lespolaires.h"
-#include "recorder/looks.h"
+#include "recorder/model/lespolaires_looks.h"
 #include "recorder/nom.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/errors.h"

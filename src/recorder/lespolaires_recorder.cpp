@@ -4,7 +4,7 @@
 #include "instruments/configurerleport.h"
 #include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
-#include "recorder/looks.h"
+#include "recorder/model/lespolaires_looks.h"
 #include "toolkit/dialogs.h"
 
 namespace lespolaires {

@@ -1,7 +1,7 @@
 #include "instruments/model/GPS.h"
 
 #include "instruments/model/configurerleport_state.h"
-#include "recorder/calchaine.h"
+#include "recorder/model/calchaine.h"
 
 #include <QVarLengthArray>
 

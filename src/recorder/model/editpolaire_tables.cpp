@@ -1,10 +1,10 @@
-#include "recorder/importpolaire.h"
+#include "recorder/model/editpolaire_tables.h"
 
 #include "instruments/model/GPS_numbers.h"
 #include "instruments/model/configurerleport_state.h"
-#include "recorder/calchaine.h"
+#include "recorder/model/calchaine.h"
+#include "recorder/model/lespolaires_maths.h"
 #include "recorder/model/lespolaires_paths.h"
-#include "recorder/recorder.h"
 #include "toolkit/files.h"
 
 namespace editpolaire {

@@ -5,8 +5,8 @@
 // the program's own polar files; the transform of a table into the polar
 // layout; and the file operations that act on all of one polar's files.
 
-#include "recorder/polarfile.h"
-#include "recorder/polartypes.h"
+#include "recorder/model/polarfile.h"
+#include "recorder/model/polartypes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "recorder/exports.h"
+#include "recorder/model/exports.h"
 
 #include "instruments/model/GPS_numbers.h"
 #include "toolkit/files.h"

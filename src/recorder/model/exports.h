@@ -15,7 +15,7 @@
 // the ten cell texts, "0"; fields are separated by TABs.
 // A TAB, CR or LF inside a cell text would shift the fields: it is dropped.
 
-#include "recorder/polarfile.h"
+#include "recorder/model/polarfile.h"
 
 #include <QByteArray>
 #include <QString>

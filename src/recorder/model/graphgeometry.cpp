@@ -1,4 +1,4 @@
-#include "recorder/graphgeometry.h"
+#include "recorder/model/graphgeometry.h"
 
 #include "toolkit/rounding.h"
 

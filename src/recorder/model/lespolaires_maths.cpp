@@ -1,7 +1,7 @@
-#include "recorder/recorder.h"
+#include "recorder/model/lespolaires_maths.h"
 
 #include "instruments/model/GPS_numbers.h"
-#include "recorder/calchaine.h"
+#include "recorder/model/calchaine.h"
 #include "toolkit/rounding.h"
 
 #include <algorithm>

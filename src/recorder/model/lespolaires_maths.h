@@ -5,7 +5,7 @@
 // the decision what to do with a new point. The main window's recorder
 // tick calls these with its settings and instrument values.
 
-#include "recorder/polartypes.h"
+#include "recorder/model/polartypes.h"
 
 #include <QString>
 

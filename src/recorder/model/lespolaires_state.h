@@ -4,8 +4,8 @@
 // the recorder's samples, the mouse adjustment and the graph's points. The
 // plain routines read them without the window. No widget here.
 
-#include "recorder/graphgeometry.h"
-#include "recorder/polartypes.h"
+#include "recorder/model/graphgeometry.h"
+#include "recorder/model/polartypes.h"
 
 #include <QString>
 

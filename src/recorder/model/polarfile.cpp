@@ -1,4 +1,4 @@
-#include "recorder/polarfile.h"
+#include "recorder/model/polarfile.h"
 
 namespace polarfile {
 
