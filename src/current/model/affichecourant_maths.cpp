@@ -1,4 +1,4 @@
-#include "current/courant.h"
+#include "current/model/affichecourant_maths.h"
 
 #include "instruments/model/GPS.h"
 #include "toolkit/rounding.h"
