@@ -85,7 +85,7 @@ void Tpolairedubateau::FormCreate()
     tablepolaire = Ttablepolaire{};
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 20; ++r)
-            tablepolaire(c, r) = Tcasepolaire{0, 4 * c};
+            tablepolaire(c, r) = Tcasepolaire{0, polargrid::windSpeed(c)};
 
     entetestableau1();
     StringGrid1->setVisible(true);

@@ -132,7 +132,7 @@ void Tpolairedubateau::dessinelespolaires()
         if (!courbecochee(k - 1))
             continue;
         for (int r = 1; r <= 20; ++r) {
-            tablepolaire(k, r).label = 4 * k;
+            tablepolaire(k, r).label = polargrid::windSpeed(k);
             dessinepointpolaire(tablepolaire.cases[static_cast<std::size_t>(k)], r);
         }
         nbpoints = 0;

@@ -40,7 +40,7 @@ void Tpolairedubateau::tableau1vide()
     setCellules(polarfile::Cells{});
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 20; ++r)
-            tablepolaire(c, r) = Tcasepolaire{0, 4 * c};
+            tablepolaire(c, r) = Tcasepolaire{0, polargrid::windSpeed(c)};
     dessinelespolaires();
 }
 
@@ -84,7 +84,7 @@ void Tpolairedubateau::lire1()
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 20; ++r) {
             const QString &text = StringGrid1->cells(c, r);
-            tablepolaire(c, r) = Tcasepolaire{text.isEmpty() ? 0.0 : GPS::texteenreel(text), 24 + 8 * (r - 1)};
+            tablepolaire(c, r) = Tcasepolaire{text.isEmpty() ? 0.0 : GPS::texteenreel(text), polargrid::windAngle(r)};
         }
     }
 }

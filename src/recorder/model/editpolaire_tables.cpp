@@ -141,14 +141,7 @@ Tlecture liretable(const QStringList &lignes, const QString &sep)
 
 std::pair<std::int32_t, std::int32_t> indexcase(Tvent vent)
 {
-    std::int32_t colonne = -1, ligne = -1;
-    for (int i = 1; i <= polarfile::kColumns; ++i)
-        if (vent.vitesse == 4.0 * i)
-            colonne = i;
-    for (int j = 1; j <= polarfile::kRows; ++j)
-        if (vent.angle == 24 + 8 * (j - 1))
-            ligne = j;
-    return {colonne, ligne};
+    return {polargrid::columnOf(vent.vitesse), polargrid::rowOf(vent.angle)};
 }
 
 void placevaleur(Tvent vent, polarfile::Cells &cellules)

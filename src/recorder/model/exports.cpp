@@ -7,11 +7,6 @@ namespace exports {
 
 namespace {
 
-int angle(int row)
-{
-    return 24 + 8 * (row - 1);
-}
-
 const QString &cell(const polarfile::Cells &cells, int col, int row)
 {
     return cells[static_cast<std::size_t>(polarfile::index(col, row))];
@@ -32,14 +27,14 @@ QStringList entete(const QString &first)
 {
     QStringList out{first, QStringLiteral("0")};
     for (int c = 1; c <= polarfile::kColumns; ++c)
-        out << QString::number(4 * c);
+        out << QString::number(polargrid::windSpeed(c));
     return out;
 }
 
 // One angle's fields: the angle, "0" under the wind speed 0, the ten cells.
 QStringList rangee(const polarfile::Cells &cells, int row)
 {
-    QStringList out{QString::number(angle(row)), QStringLiteral("0")};
+    QStringList out{QString::number(polargrid::windAngle(row)), QStringLiteral("0")};
     for (int c = 1; c <= polarfile::kColumns; ++c)
         out << champ(cell(cells, c, row));
     return out;
@@ -64,9 +59,9 @@ QStringList bluewater(const polarfile::Cells &cells)
 {
     QStringList lines;
     for (int c = 1; c <= polarfile::kColumns; ++c) {
-        QString line = QString::number(4 * c);
+        QString line = QString::number(polargrid::windSpeed(c));
         for (int r = 1; r <= polarfile::kRows; ++r) {
-            line += QLatin1Char(' ') + QString::number(angle(r)) + QLatin1Char(' ') +
+            line += QLatin1Char(' ') + QString::number(polargrid::windAngle(r)) + QLatin1Char(' ') +
                     GPS::reelentexte(4, 1, GPS::texteenreel(cell(cells, c, r)));
         }
         line += QStringLiteral("\n\r");

@@ -5,6 +5,8 @@
 // the plotted points, the mouse's hit tests and the speed that a mouse
 // release gives.
 
+#include "recorder/model/polartypes.h"
+
 #include <QPoint>
 
 #include <array>
@@ -52,7 +54,7 @@ Repere repere(std::int32_t left, std::int32_t width, std::int32_t height);
 // The true wind angle of a row 1..20: 24, 32, ..., 176 degrees.
 constexpr int angleligne(int row)
 {
-    return 8 * row + 16;
+    return polargrid::windAngle(row);
 }
 
 // The offset of a boat speed on a row at a scale; nullopt when the offset

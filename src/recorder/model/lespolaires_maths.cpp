@@ -15,7 +15,8 @@ Tvent classevent(Tvent vent, Tvent resultat, double rangesw, double rangeaw)
     const double s = vent.vitesse;
     if (s == 0)
         resultat.vitesse = 0;
-    for (int n = 4; n <= 40; n += 4) {
+    for (int c = 1; c <= polargrid::kColumns; ++c) {
+        const std::int32_t n = polargrid::windSpeed(c);
         if (n - rangesw <= s && s < n + rangesw)
             resultat.vitesse = n;
     }
@@ -27,7 +28,8 @@ Tvent classevent(Tvent vent, Tvent resultat, double rangesw, double rangeaw)
     if (a < 20)
         resultat.angle = 0;
     const double angle = static_cast<double>(a);
-    for (int n = 24; n <= 176; n += 8) {
+    for (int r = 1; r <= polargrid::kRows; ++r) {
+        const std::int32_t n = polargrid::windAngle(r);
         if (n - rangeaw <= angle && angle < n + rangeaw)
             resultat.angle = n;
     }
@@ -38,17 +40,7 @@ std::pair<std::int32_t, std::int32_t> indextableau1(Tvent vent)
 {
     if (vent.vitesse == 0 || vent.angle <= 20)
         return {-1, -1};
-    std::int32_t col = -1;
-    std::int32_t row = -1;
-    for (int c = 1; c <= 10; ++c) {
-        if (4.0 * c == vent.vitesse)
-            col = c;
-    }
-    for (int r = 1; r <= 20; ++r) {
-        if (24 + 8 * (r - 1) == vent.angle)
-            row = r;
-    }
-    return {col, row};
+    return {polargrid::columnOf(vent.vitesse), polargrid::rowOf(vent.angle)};
 }
 
 void retirevitesse(std::array<double, 21> &vitesses, int &nb, int place)

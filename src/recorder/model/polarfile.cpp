@@ -26,12 +26,12 @@ Cells fromLines(const QStringList &lines)
 
 QString columnHeading(int col)
 {
-    return QString::number(4 * col) + QStringLiteral("nds");
+    return QString::number(polargrid::windSpeed(col)) + QStringLiteral("nds");
 }
 
 QString rowHeading(int row)
 {
-    return QString::number(24 + 8 * (row - 1)) + QChar(0x00B0);
+    return QString::number(polargrid::windAngle(row)) + QChar(0x00B0);
 }
 
 } // namespace polarfile

@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "recorder/model/polartypes.h"
+
 #include <array>
 
 namespace polarfile {
 
-constexpr int kColumns = 10;
-constexpr int kRows = 20;
+constexpr int kColumns = polargrid::kColumns;
+constexpr int kRows = polargrid::kRows;
 constexpr int kCells = kColumns * kRows;
 
 // The 200 data cells, column-major (index (col - 1) * 20 + (row - 1)).
