@@ -5,6 +5,7 @@
 
 #include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
+#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
 
 #include <QAction>
@@ -15,11 +16,11 @@ namespace configurerleport {
 
 namespace {
 
-const QColor skyBlue(166, 202, 240);
-const QColor cream(255, 251, 240);
-const QColor silver(192, 192, 192);
-const QColor red(255, 0, 0);
-const QColor lime(0, 255, 0);
+using tk::colours::cream;
+using tk::colours::lime;
+using tk::colours::red;
+using tk::colours::silver;
+using tk::colours::skyBlue;
 
 // The frames' titles are bold italic narrow; the controls inside keep the
 // window's own font.

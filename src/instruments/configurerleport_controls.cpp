@@ -7,6 +7,7 @@
 #include "recorder/lespolaires.h"
 #include "recorder/model/lespolaires_looks.h"
 #include "recorder/nom.h"
+#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ namespace configurerleport {
 
 namespace {
 
-const QColor green(0, 128, 0);
+using tk::colours::green;
 
 // The recorder's sample windows start again.
 void remetcompteurs()

@@ -5,6 +5,7 @@
 #include "recorder/model/editpolaire_tables.h"
 #include "recorder/model/polarfile.h"
 #include "recorder/renam.h"
+#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/files.h"
 
@@ -37,7 +38,7 @@ Teditpol::Teditpol()
     setBorder(tk::BorderStyle::Single, tk::BorderIcon::SystemMenu, tk::FormStyle::StayOnTop);
     setPosition(tk::Position::ScreenCenter);
     setClientSize(988, 543);
-    setColor(QColor(166, 202, 240));
+    setColor(tk::colours::skyBlue);
     createComponents();
 }
 
@@ -115,7 +116,7 @@ void Teditpol::createComponents()
     QFont gras = BitBtn1->font();
     gras.setBold(true);
     BitBtn1->setFont(gras);
-    BitBtn1->setFontColor(QColor(0, 128, 0));
+    BitBtn1->setFontColor(tk::colours::green);
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn1->setVisible(false);
     initialiser = new Button(this, QStringLiteral("init this polar"));

@@ -1,6 +1,7 @@
 // The main window's components at their design places.
 
 #include "recorder/lespolaires.h"
+#include "toolkit/colours.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -18,10 +19,10 @@ QPixmap boatPicture()
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 128));
+    p.setBrush(tk::colours::navy);
     p.drawPolygon(QPolygon({QPoint(2, 17), QPoint(28, 17), QPoint(24, 23), QPoint(6, 23)}));
     p.setBrush(Qt::white);
-    p.setPen(QColor(0, 0, 128));
+    p.setPen(tk::colours::navy);
     p.drawPolygon(QPolygon({QPoint(14, 2), QPoint(14, 15), QPoint(4, 15)}));
     p.drawPolygon(QPolygon({QPoint(16, 4), QPoint(16, 15), QPoint(25, 15)}));
     return pm;
@@ -59,8 +60,8 @@ Tpolairedubateau::Tpolairedubateau()
 void Tpolairedubateau::createComponents()
 {
     using namespace tk;
-    const QColor cream(255, 251, 240);
-    const QColor skyBlue(166, 202, 240);
+    using tk::colours::cream;
+    using tk::colours::skyBlue;
 
     // The invisible frame panels first, so that every visible control lies above them.
     Panel5 = new Panel(this);

@@ -2,17 +2,18 @@
 
 // The colours and captions of the main window's port and recording looks.
 
-#include <QColor>
+#include "toolkit/colours.h"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace lespolaires::looks {
 
-inline const QColor red(255, 0, 0);
-inline const QColor green(0, 128, 0);
-inline const QColor lime(0, 255, 0);
-inline const QColor silver(192, 192, 192);
+using tk::colours::green;
+using tk::colours::lime;
+using tk::colours::red;
+using tk::colours::silver;
 
 // The recording switch's captions; " >" marks "record only higher values".
 inline QString captionon(std::uint8_t knew)
