@@ -175,7 +175,11 @@ public:
     void Rename1Click();
 
 private:
+    // The components, created band by band (lespolaires_components.cpp).
     void createComponents();
+    void createTopBand();
+    void createLeftColumn();
+    void createRightColumn();
     // Wires the swatches and the right-click prompts.
     void connectecouleurs();
     // The end of a recorder tick: the recorder on, the sentence list emptied at 10 lines.

@@ -30,38 +30,9 @@ QPixmap boatPicture()
 
 } // namespace
 
-Tpolairedubateau::Tpolairedubateau()
-{
-    setObjectName(QStringLiteral("polairedubateau"));
-    setCaption(QStringLiteral("Polar"));
-    // The design's client area; the window is then laid out from its size.
-    setClientSize(1020, 583);
-    setBorder(tk::BorderStyle::Sizeable);
-    setPosition(tk::Position::ScreenCenter);
-    setMinimumSize(1, 1);
-    createComponents();
-    connectecouleurs();
-    // The window's designed size, 1024 x 600 frame included; the layout
-    // follows it.
-    setOuterSize(1024, 600);
-    onActivate = [this] { FormActivate(); };
-    onCloseQuery = [this](bool &canClose) { FormCloseQuery(canClose); };
-    onClose = [this] { FormClose(); };
-    onResize = [this] { FormResize(); };
-    onPaint = [this] { FormResize(); };
-    // The graph is drawn on the window itself: its mouse events are the window's.
-    setMouseTracking(true);
-    onMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) { MouseMove(shift, x, y); };
-    onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers shift, int x, int y) { MouseDown(b, shift, x, y); };
-    onMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers shift, int x, int y) { MouseUp(b, shift, x, y); };
-    ComDataPacket1.onPacket = [this](const QString &str) { ComDataPacket1Packet(str); };
-}
-
 void Tpolairedubateau::createComponents()
 {
     using namespace tk;
-    using tk::colours::cream;
-    using tk::colours::skyBlue;
 
     // The invisible frame panels first, so that every visible control lies above them.
     Panel5 = new Panel(this);
@@ -72,7 +43,28 @@ void Tpolairedubateau::createComponents()
     Panel2->setBounds(273, 50, 430, 471);
     Panel2->setAnchors(akTop | akBottom);
 
-    // Top band.
+    createTopBand();
+    createLeftColumn();
+    createRightColumn();
+
+    CheckBox1 = new CheckBox(this, QStringLiteral("Adjust polar graph points with mouse"));
+    CheckBox1->setBounds(432, 524, 273, 30);
+    CheckBox1->setAnchors(akLeft | akBottom);
+    CheckBox1->onClick = [this] { CheckBox1Click(); };
+
+    Timer1 = new Timer(this, 1000, false);
+    Timer1->onTimer = [this] { Timer1Timer(); };
+    Timer2 = new Timer(this, 5000, true);
+    Timer2->onTimer = [this] { Timer2Timer(); };
+    ComDataPacket1.onPacket = [this](const QString &s) { ComDataPacket1Packet(s); };
+}
+
+// The top band: the recording modes, the recording switch, the port and help.
+void Tpolairedubateau::createTopBand()
+{
+    using namespace tk;
+    using tk::colours::cream;
+
     Panel7 = new Panel(this);
     Panel7->setBounds(0, 0, 1019, 50);
     Panel7->setAnchors(akLeft | akTop | akRight);
@@ -121,8 +113,15 @@ void Tpolairedubateau::createComponents()
     BitBtn1->setBounds(110, 26, 53, 25);
     BitBtn1->setAnchors(akTop | akRight);
     BitBtn1->onClick = [this] { BitBtn1Click(); };
+}
 
-    // Left column.
+// The left column: the graphics' choices, the data used, the polar's
+// modification, loading and sea state.
+void Tpolairedubateau::createLeftColumn()
+{
+    using namespace tk;
+    using tk::colours::skyBlue;
+
     Panel3 = new Panel(this);
     Panel3->setBounds(0, 50, 273, 533);
     Panel3->setAnchors(akLeft | akTop | akBottom);
@@ -269,8 +268,14 @@ void Tpolairedubateau::createComponents()
     Memo2->setLines({QStringLiteral("If Quiet, Rought or Rougest is checked "),
                      QStringLiteral("the polar name is auto changed, otherwise"),
                      QStringLiteral("if Typical is checked, it's the polar with the boat name.")});
+}
 
-    // Right column.
+// The right column: the spreadsheet, the polar's name and the boat picture.
+void Tpolairedubateau::createRightColumn()
+{
+    using namespace tk;
+    using tk::colours::skyBlue;
+
     Panel4 = new Panel(this);
     Panel4->setBounds(704, 50, 325, 533);
     Panel4->setAnchors(akTop | akRight | akBottom);
@@ -295,17 +300,6 @@ void Tpolairedubateau::createComponents()
     Image1->setAnchors(akLeft | akBottom);
     Image1->setPixmap(boatPicture());
     Image1->setVisible(false);
-
-    CheckBox1 = new CheckBox(this, QStringLiteral("Adjust polar graph points with mouse"));
-    CheckBox1->setBounds(432, 524, 273, 30);
-    CheckBox1->setAnchors(akLeft | akBottom);
-    CheckBox1->onClick = [this] { CheckBox1Click(); };
-
-    Timer1 = new Timer(this, 1000, false);
-    Timer1->onTimer = [this] { Timer1Timer(); };
-    Timer2 = new Timer(this, 5000, true);
-    Timer2->onTimer = [this] { Timer2Timer(); };
-    ComDataPacket1.onPacket = [this](const QString &s) { ComDataPacket1Packet(s); };
 }
 
 } // namespace lespolaires
