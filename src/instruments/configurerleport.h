@@ -150,7 +150,13 @@ public:
     void affichetout();
 
 private:
+    // The components, created frame by frame (configurerleport_components.cpp).
     void createComponents();
+    void createPortFrame();
+    void createExportFrame();
+    void createSentencesFrame();
+    void createSourcesFrame();
+    void createFiltersFrame();
     // The main window's readouts of the filters, tolerances and boat name.
     void affichereglages();
     // The main window's source labels, at the creation or the closing.
