@@ -16,6 +16,10 @@ class QMenu;
 
 namespace editpolaire {
 
+// The import preview's size; the edit grid's is the main spreadsheet's.
+constexpr int kColonnesApercu = 15;
+constexpr int kLignesApercu = 40;
+
 // The grid column chosen for a fill, and the digit the fill writes.
 inline std::uint8_t colonnechoisie = 0;
 inline QString chiffrecolonne;
