@@ -214,4 +214,16 @@ Tfleche geometriefleche(int x1, int y1, int x2, int y2)
     return f;
 }
 
+void resetState()
+{
+    forcecourant = dircourant = 0;
+    histoforce.clear();
+    histodirection.clear();
+    capacitehisto = 0;
+    indexhisto = -1;
+    echelleforce = 4;
+    hauteurforce = 96;
+    hauteurdirection = 98;
+}
+
 } // namespace affichecourant

@@ -113,4 +113,7 @@ struct Tfleche {
 };
 Tfleche geometriefleche(int x1, int y1, int x2, int y2);
 
+// Puts the unit's variables back to their values at the program's start.
+void resetState();
+
 } // namespace affichecourant

@@ -273,4 +273,14 @@ Tdonneesgps moyennedonnees()
     return m;
 }
 
+void resetState()
+{
+    for (QString *s : {&vitessegps, &capgps, &vitessespeedo, &ventreelvitesse, &ventreelangle, &ventappvitesse,
+                       &ventappangle, &anglevent, &vitessevent})
+        s->clear();
+    valvitessegps = valvitessespeedo = 0;
+    moyennesgps = {};
+    echantillons = {};
+}
+
 } // namespace GPS

@@ -103,4 +103,7 @@ void controlemoyennes();
 // become 0.
 Tdonneesgps moyennedonnees();
 
+// Puts the unit's variables back to their values at the program's start.
+void resetState();
+
 } // namespace GPS

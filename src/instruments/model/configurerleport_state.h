@@ -24,4 +24,7 @@ inline QString reptype;     // export sub-folder: "ocpn/", "maxs/" or "qtv/"
 // ground, course over ground, speed through water, heading.
 inline std::array<std::uint8_t, 4> nbechantillons{};
 
+// Puts every variable above back to its value at the program's start.
+void resetState();
+
 } // namespace configurerleport

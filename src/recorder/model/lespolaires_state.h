@@ -54,4 +54,7 @@ inline std::int32_t originex = 0, originey = 0, echellegraphe = 0;
 inline graphgeometry::Tpointsecran pointsecran{};
 inline std::uint8_t nbpoints = 0; // points drawn so far in the curve being plotted
 
+// Puts every variable above back to its value at the program's start.
+void resetState();
+
 } // namespace lespolaires
