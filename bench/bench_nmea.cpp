@@ -4,8 +4,8 @@
 // its sentence list and the raw sentence view, both shown and painted.
 
 #include "comport/comport.h"
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
 #include "instruments/terminal.h"
 #include "recorder/lespolaires.h"
 

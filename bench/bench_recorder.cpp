@@ -4,14 +4,13 @@
 // a user notices, so that the window never stutters while recording.
 
 #include "app/venlirov4_2.h"
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
-#include "toolkit/files.h"
+#include "support/readytorecord.h"
+#include "support/testenv.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,28 +20,15 @@ namespace {
 
 using namespace lespolaires;
 
-// The program's windows on a temporary program folder, recording in Full
-// auto on the boat's polar, one sample per average.
+// The program's windows on a temporary program folder, ready to record as
+// the tests are, with an export of each point.
 class Recorder {
 public:
     Recorder()
     {
-        for (const char *d : {"config", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
-            QDir().mkpath(dir_.path() + QLatin1Char('/') + QLatin1String(d));
-        tk::files::setProgramFolder(dir_.path() + QLatin1Char('/'));
         venlirov4_2::prepareApplication();
         venlirov4_2::creefenetres();
-        nomdubateau = QStringLiteral("Aurora");
-        creepolairesmer();
-        dureemoyenne = 1;
-        kpourcent = 75;
-        seuilecart = seuilecartvvent = seuilecartdirvent = 10;
-        rangesw = 2;
-        rangeaw = 4;
-        donnevent = 0;
-        donnevitesse = 1;
-        knew = 0;
-        polairedubateau->RadioGroup2->setItemIndex(0);
+        testenv::readyToRecord();
         configurerleport::reptype = QStringLiteral("ocpn/");
         GPS::ventappvitesse = QStringLiteral("14.2");
         GPS::ventappangle = QStringLiteral("52");
@@ -54,7 +40,7 @@ public:
     Recorder &operator=(const Recorder &) = delete;
 
 private:
-    QTemporaryDir dir_;
+    testenv::ProgramFolder dir_;
 };
 
 void BM_TickWritingAPoint(benchmark::State &state)

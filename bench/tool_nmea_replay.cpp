@@ -5,8 +5,8 @@
 //   time ./nmea_replay < track.nmea
 
 #include "comport/comport.h"
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
 
 #include <cstdint>
 #include <cstdio>

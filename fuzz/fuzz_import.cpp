@@ -9,10 +9,10 @@
 // of at most 10 characters; and the import never raises an error box.
 
 #include "harness/harness.h"
-#include "instruments/GPS_numbers.h"
+#include "instruments/model/GPS_numbers.h"
 #include "recorder/editpolaire.h"
-#include "recorder/importpolaire.h"
 #include "recorder/lespolaires.h"
+#include "recorder/model/editpolaire_tables.h"
 #include "toolkit/dispatch.h"
 
 #include <QByteArray>

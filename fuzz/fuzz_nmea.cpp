@@ -3,8 +3,8 @@
 // byte picks the size of the reads the framer gets.
 
 #include "comport/comport.h"
-#include "instruments/GPS.h"
-#include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
+#include "instruments/model/configurerleport_state.h"
 
 #include <QString>
 

@@ -7,8 +7,8 @@
 // transform's 10 characters).
 
 #include "harness/harness.h"
-#include "instruments/GPS_numbers.h"
 #include "instruments/configurerleport.h"
+#include "instruments/model/GPS_numbers.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/dispatch.h"
 

@@ -10,9 +10,9 @@
 // folder in its place. Files after the end of the input are missing.
 
 #include "harness/harness.h"
-#include "instruments/GPS_numbers.h"
 #include "instruments/configurerleport.h"
-#include "instruments/settingsfiles.h"
+#include "instruments/model/GPS_numbers.h"
+#include "instruments/model/settingsfiles.h"
 #include "recorder/lespolaires.h"
 #include "recorder/nom.h"
 #include "toolkit/dispatch.h"

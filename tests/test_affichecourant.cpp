@@ -3,7 +3,7 @@
 // the timer menu.
 
 #include "current/affichecourant.h"
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "support/program.h"
 

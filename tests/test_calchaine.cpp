@@ -1,4 +1,4 @@
-#include "recorder/calchaine.h"
+#include "recorder/model/calchaine.h"
 
 #include <gtest/gtest.h>
 

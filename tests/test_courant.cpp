@@ -1,8 +1,8 @@
 // The sea current's computation, its history with the force scale, and the
 // geometry of the charts and dials.
 
-#include "current/courant.h"
-#include "instruments/GPS.h"
+#include "current/model/affichecourant_maths.h"
+#include "instruments/model/GPS.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 // The polar exports for the navigation programs, and where they are written.
 
 #include "instruments/configurerleport.h"
-#include "recorder/exports.h"
 #include "recorder/lespolaires.h"
+#include "recorder/model/exports.h"
 #include "support/program.h"
 
 #include <QDir>

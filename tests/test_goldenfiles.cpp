@@ -4,8 +4,8 @@
 
 #include "instruments/configurerleport.h"
 #include "recorder/editpolaire.h"
-#include "recorder/importpolaire.h"
 #include "recorder/lespolaires.h"
+#include "recorder/model/editpolaire_tables.h"
 #include "support/program.h"
 #include "support/recording.h"
 

@@ -1,7 +1,7 @@
 // The arithmetic of the polar graph and of the main window's layout.
 
-#include "instruments/GPS_numbers.h"
-#include "recorder/graphgeometry.h"
+#include "instruments/model/GPS_numbers.h"
+#include "recorder/model/graphgeometry.h"
 
 #include <cmath>
 #include <limits>

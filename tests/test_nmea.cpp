@@ -1,8 +1,8 @@
 // The checksum test, the field rules, the sentence decoder and the
 // averaging series, as plain functions.
 
-#include "instruments/GPS.h"
-#include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
+#include "instruments/model/configurerleport_state.h"
 
 #include <QString>
 

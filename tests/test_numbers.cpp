@@ -1,4 +1,4 @@
-#include "instruments/GPS_numbers.h"
+#include "instruments/model/GPS_numbers.h"
 
 #include "toolkit/errors.h"
 

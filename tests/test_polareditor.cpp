@@ -3,8 +3,8 @@
 
 #include "instruments/configurerleport.h"
 #include "recorder/editpolaire.h"
-#include "recorder/importpolaire.h"
 #include "recorder/lespolaires.h"
+#include "recorder/model/editpolaire_tables.h"
 #include "recorder/renam.h"
 #include "support/recording.h"
 #include "toolkit/files.h"

@@ -3,9 +3,9 @@
 
 #include "instruments/configurerleport.h"
 #include "recorder/editpolaire.h"
-#include "recorder/exports.h"
-#include "recorder/importpolaire.h"
 #include "recorder/lespolaires.h"
+#include "recorder/model/editpolaire_tables.h"
+#include "recorder/model/exports.h"
 #include "support/recording.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/errors.h"

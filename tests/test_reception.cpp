@@ -2,8 +2,8 @@
 // the raw sentence view, and the serial port on real pseudo-terminals.
 
 #include "comport/comport.h"
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
 #include "instruments/terminal.h"
 #include "recorder/lespolaires.h"
 #include "support/program.h"

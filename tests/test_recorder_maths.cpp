@@ -2,7 +2,7 @@
 // speed texts and the decision for a new point.
 
 #include "recorder/lespolaires.h"
-#include "recorder/recorder.h"
+#include "recorder/model/lespolaires_maths.h"
 #include "support/program.h"
 
 #include <cmath>

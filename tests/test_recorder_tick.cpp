@@ -1,7 +1,7 @@
 // Recorder ticks driven one by one, with the instrument texts set as the
 // decoder would set them.
 
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "support/recording.h"
 #include "toolkit/errors.h"

@@ -2,7 +2,7 @@
 // and variable in line.
 
 #include "comport/comcombobox.h"
-#include "instruments/settingsfiles.h"
+#include "instruments/model/settingsfiles.h"
 #include "toolkit/errors.h"
 
 #include <gtest/gtest.h>

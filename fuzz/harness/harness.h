@@ -7,7 +7,7 @@
 // left open on a desktop does, so that faults of a timer firing under a
 // box are found.
 
-#include "recorder/polarfile.h"
+#include "recorder/model/polarfile.h"
 #include "toolkit/dialogs.h"
 
 #include <QByteArray>

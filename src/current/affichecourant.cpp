@@ -1,6 +1,6 @@
 #include "current/affichecourant.h"
 
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/rounding.h"
 

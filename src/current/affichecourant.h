@@ -5,7 +5,7 @@
 // Its timer takes a sample at every interval from creation to the end of
 // the run, shown or hidden; every repaint of the window takes one as well.
 
-#include "current/courant.h"
+#include "current/model/affichecourant_maths.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 

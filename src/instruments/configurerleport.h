@@ -5,6 +5,7 @@
 
 #include "comport/comcombobox.h"
 #include "comport/comport.h"
+#include "instruments/model/configurerleport_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/updown.h"
@@ -21,19 +22,6 @@ class QAction;
 class QMenu;
 
 namespace configurerleport {
-
-// Paths of the settings files, built once at start.
-inline QString ficdonnevitesse, ficecart, ficecartvvent, ficecartdirvent, ficmoyenne, fickpourcent, ficknew,
-    ficdonnevent, ficrecup, fictype, ficrangesw, ficrangeaw, ficportgps, ficvportgps, ficphases;
-
-// One flag per understood sentence: RMC, MWV, VHW, VWR, HDG; 1 = decoded.
-inline std::array<std::uint8_t, 5> phrases{};
-inline QString nomportgps;  // the serial port's name
-inline QString vitesseport; // its baud rate as text
-inline QString reptype;     // export sub-folder: "ocpn/", "maxs/" or "qtv/"
-// Sample counts of the four instrument averaging series: speed over
-// ground, course over ground, speed through water, heading.
-inline std::array<std::uint8_t, 4> nbechantillons{};
 
 class Tconfport : public tk::Form {
     Q_OBJECT
@@ -162,7 +150,13 @@ public:
     void affichetout();
 
 private:
+    // The components, created frame by frame (configurerleport_components.cpp).
     void createComponents();
+    void createPortFrame();
+    void createExportFrame();
+    void createSentencesFrame();
+    void createSourcesFrame();
+    void createFiltersFrame();
     // The main window's readouts of the filters, tolerances and boat name.
     void affichereglages();
     // The main window's source labels, at the creation or the closing.

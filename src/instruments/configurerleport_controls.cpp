@@ -1,12 +1,13 @@
 // The settings window's controls: each choice takes effect at once.
 
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
-#include "instruments/settingsfiles.h"
+#include "instruments/model/GPS.h"
+#include "instruments/model/settingsfiles.h"
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
-#include "recorder/looks.h"
+#include "recorder/model/lespolaires_looks.h"
 #include "recorder/nom.h"
+#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ namespace configurerleport {
 
 namespace {
 
-const QColor green(0, 128, 0);
+using tk::colours::green;
 
 // The recorder's sample windows start again.
 void remetcompteurs()

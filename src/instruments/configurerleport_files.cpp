@@ -1,8 +1,8 @@
 // The settings window's readers and writers, one pair per settings file.
 
-#include "instruments/GPS_numbers.h"
 #include "instruments/configurerleport.h"
-#include "instruments/settingsfiles.h"
+#include "instruments/model/GPS_numbers.h"
+#include "instruments/model/settingsfiles.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/errors.h"

@@ -1,4 +1,5 @@
 #include "instruments/terminal.h"
+#include "toolkit/colours.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -17,7 +18,7 @@ Tleterminal::Tleterminal()
 
     ListBox1 = new tk::ListBox(this);
     ListBox1->setBounds(0, 0, 697, 361);
-    ListBox1->setColor(QColor(0xFF, 0xFB, 0xF0));
+    ListBox1->setColor(tk::colours::cream);
     QFont bold = ListBox1->font();
     bold.setPixelSize(16);
     bold.setBold(true);

@@ -2,14 +2,12 @@
 
 // The raw sentence view: the sentences as they arrive, while it takes them.
 
+#include "instruments/model/terminal_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/listbox.h"
 
 namespace terminal {
-
-// Whether the view takes new sentences.
-inline bool defilement = false;
 
 class Tleterminal : public tk::Form {
     Q_OBJECT

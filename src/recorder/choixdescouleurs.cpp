@@ -1,6 +1,7 @@
 #include "recorder/choixdescouleurs.h"
 
 #include "recorder/lespolaires.h"
+#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
 
 #include <QFont>
@@ -29,7 +30,7 @@ Tlescoul::Tlescoul()
     setBorder(tk::BorderStyle::Single, {}, tk::FormStyle::StayOnTop);
     setPosition(tk::Position::ScreenCenter);
     setClientSize(425, 328);
-    setColor(QColor(0, 128, 128));
+    setColor(tk::colours::teal);
 
     static const int tops[] = {0, 25, 64, 105, 144, 185};
     static const char *const captions[] = {nullptr,
@@ -45,7 +46,7 @@ Tlescoul::Tlescoul()
         caption->setAutoSize(false);
         caption->setBounds(9, tops[n], 264, 24);
         caption->setFont(captionFont);
-        caption->setFontColor(QColor(0, 255, 255));
+        caption->setFontColor(tk::colours::aqua);
         caption->setCursor(Qt::PointingHandCursor);
         auto *sample = new Label(this);
         sample->setAutoSize(false);
@@ -69,7 +70,7 @@ Tlescoul::Tlescoul()
     Memo1 = new tk::Memo(this);
     Memo1->setBounds(9, 228, 407, 52);
     Memo1->setReadOnly(true);
-    Memo1->setColor(QColor(192, 220, 192));
+    Memo1->setColor(tk::colours::moneyGreen);
     Memo1->setLines({QStringLiteral("Click on the text to change the colors then on OK."),
                      QStringLiteral("Click  on Original for the beginig colors.")});
 

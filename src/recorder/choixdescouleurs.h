@@ -2,6 +2,7 @@
 
 // The colour table and the colour dialog for the main window's backgrounds.
 
+#include "recorder/model/choixdescouleurs_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
@@ -9,13 +10,6 @@
 #include <cstdint>
 
 namespace choixdescouleurs {
-
-// Entries 1..15 (index 0 unused) as 0x00BBGGRR: 1..10 the curves of 4 to
-// 40 knots, 11 graph background, 12 spreadsheet background, 13 recording-
-// mode box, 14 spreadsheet fixed cells and frames, 15 curve-selection box.
-inline std::array<std::uint32_t, 16> lescouleurs{};
-// Which rows the dialog shows at its next activation: 0 all, 1..5 one.
-inline std::uint8_t choixcouleur = 0;
 
 // The backgrounds that "Original" brings back, entries 11..15.
 inline constexpr std::array<std::uint32_t, 5> couleursorigine{0xF0FBFF, 0xF0FBFF, 0x800080, 0xF0CAA6, 0xC0C0C0};

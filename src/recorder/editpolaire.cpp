@@ -1,10 +1,15 @@
+// The polar editor: its components and the choice between a polar typed
+// by hand and an imported one. Its editing and its import are in
+// editpolaire_editing.cpp and editpolaire_import.cpp.
+
 #include "recorder/editpolaire.h"
 
 #include "instruments/configurerleport.h"
-#include "recorder/importpolaire.h"
 #include "recorder/lespolaires.h"
-#include "recorder/polarfile.h"
+#include "recorder/model/editpolaire_tables.h"
+#include "recorder/model/polarfile.h"
 #include "recorder/renam.h"
+#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/files.h"
 
@@ -16,20 +21,6 @@ namespace editpolaire {
 
 using lespolaires::polairedubateau;
 
-namespace {
-
-// The import preview's size; the edit grid's is the main spreadsheet's.
-constexpr int kColonnesApercu = 15;
-constexpr int kLignesApercu = 40;
-
-const QString &messagenominvalide()
-{
-    static const QString m = QStringLiteral("Invalid name ! A polar name cannot hold / or \\ or control characters");
-    return m;
-}
-
-} // namespace
-
 Teditpol::Teditpol()
 {
     setObjectName(QStringLiteral("editpol"));
@@ -37,7 +28,7 @@ Teditpol::Teditpol()
     setBorder(tk::BorderStyle::Single, tk::BorderIcon::SystemMenu, tk::FormStyle::StayOnTop);
     setPosition(tk::Position::ScreenCenter);
     setClientSize(988, 543);
-    setColor(QColor(166, 202, 240));
+    setColor(tk::colours::skyBlue);
     createComponents();
 }
 
@@ -115,7 +106,7 @@ void Teditpol::createComponents()
     QFont gras = BitBtn1->font();
     gras.setBold(true);
     BitBtn1->setFont(gras);
-    BitBtn1->setFontColor(QColor(0, 128, 0));
+    BitBtn1->setFontColor(tk::colours::green);
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn1->setVisible(false);
     initialiser = new Button(this, QStringLiteral("init this polar"));
@@ -241,271 +232,6 @@ void Teditpol::RadioGroup1Click()
     default:
         break;
     }
-}
-
-void Teditpol::LabeledEdit1Change()
-{
-    BitBtn1->setVisible(!LabeledEdit1->text().isEmpty());
-}
-
-void Teditpol::copiedanstableau1()
-{
-    for (int c = 1; c <= polarfile::kColumns; ++c)
-        for (int r = 1; r <= polarfile::kRows; ++r)
-            polairedubateau->StringGrid1->setCell(c, r, StringGrid1->cells(c, r));
-}
-
-void Teditpol::redessine()
-{
-    polairedubateau->CheckListBox1ClickCheck();
-    polairedubateau->CheckListBox2ClickCheck();
-}
-
-void Teditpol::BitBtn1Click()
-{
-    using lespolaires::polaireencours;
-    tk::ComboBox *liste = polairedubateau->ComboBox1;
-    const QString nom = LabeledEdit1->text();
-    if (nom.isEmpty()) {
-        setModalResult(tk::ModalResult::Ok);
-        return;
-    }
-    // A typed name becomes a file name: one that cannot be is refused and
-    // the editor stays open with its values.
-    if (!tk::files::isSafeFileName(nom)) {
-        tk::showMessage(messagenominvalide());
-        return;
-    }
-    const int i = liste->findItem(nom);
-    if (i >= 0 && RadioGroup1->visible()) {
-        const QString question = QStringLiteral("A polar file with the same name exist !, replace the polar ") +
-                                 liste->itemText(i) + QStringLiteral(" with this one imported ?");
-        if (!tk::askWarningYesNo(question)) {
-            liste->setText(nom);
-            polairedubateau->BitBtn2Click();
-            redessine();
-        } else {
-            copiedanstableau1();
-            polaireencours = nom;
-            polairedubateau->enregistrer1();
-            polairedubateau->lire1();
-            liste->setText(nom);
-            polairedubateau->BitBtn2Click();
-            redessine();
-        }
-    } else {
-        if (i < 0) {
-            liste->addItem(nom);
-            liste->setItemIndex(liste->count() - 1);
-            liste->setText(nom);
-        }
-        polaireencours = nom;
-        polairedubateau->enregistrer1();
-        polairedubateau->BitBtn2Click();
-        copiedanstableau1();
-        polairedubateau->enregistrer1();
-        polairedubateau->lire1();
-        redessine();
-    }
-    setModalResult(tk::ModalResult::Ok);
-}
-
-void Teditpol::initialiserClick()
-{
-    if (!tk::askWarningYesNo(QStringLiteral("Delete all the value of this polar ?")))
-        return;
-    polairedubateau->tableau1vide();
-    polairedubateau->enregistrer1();
-    videtableauimport();
-}
-
-void Teditpol::supprimerClick()
-{
-    tk::ComboBox *liste = polairedubateau->ComboBox1;
-    const QString nom = liste->text();
-    if (lespolaires::estpolairedubateau(nom))
-        return;
-    if (!tk::askWarningYesNo(QStringLiteral("Delete this polar ?")))
-        return;
-    // The entry that goes is the deleted polar's, whichever one the list
-    // has selected.
-    const int i = liste->findItem(nom);
-    if (i >= 0)
-        liste->deleteItem(i);
-    supprimepolaire(nom);
-    liste->setText(liste->count() > 0 ? liste->itemText(0) : QString());
-    setModalResult(tk::ModalResult::Cancel);
-    polairedubateau->BitBtn2Click();
-}
-
-void Teditpol::renampClick()
-{
-    tk::ComboBox *liste = polairedubateau->ComboBox1;
-    const QString ancien = liste->text();
-    if (lespolaires::estpolairedubateau(ancien))
-        return;
-    renam::renampol->showModal();
-    const QString nouveau = renam::renampol->nname->text();
-    if (renam::renomok != 1 || nouveau.isEmpty())
-        return;
-    if (!renommepolaire(ancien, nouveau))
-        return;
-    // The old entry goes once its file has; it stays while the file is
-    // still there (the new name was taken).
-    const bool memefichier = ancien.compare(nouveau, Qt::CaseInsensitive) == 0;
-    const int i = liste->findItem(ancien);
-    if (i >= 0 && (memefichier || !tk::files::exists(lespolaires::cheminpolaire(ancien))))
-        liste->deleteItem(i);
-    if (liste->findItem(nouveau) < 0)
-        liste->addItem(nouveau);
-    liste->setText(nouveau);
-    setModalResult(tk::ModalResult::Cancel);
-    polairedubateau->BitBtn2Click();
-}
-
-void Teditpol::StringGrid1KeyPress(QChar &key)
-{
-    const char16_t u = key.unicode();
-    if (u < 32 || u == 127 || (u >= u'0' && u <= u'9') || u == u'.')
-        return;
-    if (u == u',') {
-        key = QLatin1Char('.');
-        return;
-    }
-    key = QChar();
-}
-
-void Teditpol::remplitcolonne(const QString &chiffre)
-{
-    chiffrecolonne = chiffre.left(1);
-    colonnechoisie = static_cast<std::uint8_t>(StringGrid1->col());
-    for (int r = 1; r < StringGrid1->rowCount(); ++r)
-        StringGrid1->setCell(colonnechoisie, r, chiffrecolonne);
-}
-
-void Teditpol::N11Click()
-{
-    remplitcolonne(QStringLiteral("1"));
-}
-void Teditpol::N21Click()
-{
-    remplitcolonne(QStringLiteral("2"));
-}
-void Teditpol::N31Click()
-{
-    remplitcolonne(QStringLiteral("3"));
-}
-void Teditpol::N41Click()
-{
-    remplitcolonne(QStringLiteral("4"));
-}
-void Teditpol::N61Click()
-{
-    remplitcolonne(QStringLiteral("5"));
-}
-void Teditpol::N71Click()
-{
-    remplitcolonne(QStringLiteral("6"));
-}
-void Teditpol::N81Click()
-{
-    remplitcolonne(QStringLiteral("7"));
-}
-void Teditpol::N91Click()
-{
-    remplitcolonne(QStringLiteral("8"));
-}
-void Teditpol::N101Click()
-{
-    remplitcolonne(QStringLiteral("9"));
-}
-
-// The import.
-
-void Teditpol::RadioGrouptypeClick()
-{
-    oktype->setVisible(true);
-}
-
-void Teditpol::oktypeClick()
-{
-    const int type = RadioGrouptype->itemIndex();
-    if (type < importocpn || type > importvenliro)
-        return;
-    // The send-to folder is where other programs' polars are usually
-    // found; without one the dialog opens in the user's folder.
-    const QString envoi = configurerleport::confport->Label1->caption();
-    if (type == importvenliro) {
-        dossier_ = QDir::homePath();
-        filtre_ = QStringLiteral("pl (*.pl)");
-    } else {
-        dossier_ = envoi.isEmpty() ? QDir::homePath() : envoi;
-        filtre_ = QStringLiteral("pol (*.pol);;csv (*.csv);;txt (*.txt)");
-    }
-    videtableauimport();
-    importepolaire(static_cast<std::uint8_t>(type));
-}
-
-void Teditpol::importepolaire(std::uint8_t type)
-{
-    for (QString &l : lignesimport)
-        l.clear();
-    QString chemin;
-    if (const auto choisi = tk::dialogs().openFile(QStringLiteral("Importer une polaire"), dossier_, filtre_)) {
-        chemin = *choisi;
-        if (chemin.isEmpty())
-            return;
-        oktype->setVisible(false);
-        if (const auto lignes = tk::files::readTextLines(chemin)) {
-            if (type == importvenliro) {
-                const polarfile::Cells cellules = polarfile::fromLines(*lignes);
-                for (int c = 1; c <= polarfile::kColumns; ++c)
-                    for (int r = 1; r <= polarfile::kRows; ++r)
-                        StringGrid1->setCell(c, r, cellules[static_cast<std::size_t>(polarfile::index(c, r))]);
-                entetestableau();
-                GroupBox1->setVisible(true);
-            } else {
-                const QStringList table = type == importocpn ? depuisbluewater(*lignes) : *lignes;
-                separateur = separateurtype(type, table.value(0));
-                const Tlecture lecture = liretable(table, separateur);
-                for (std::size_t j = 0; j < lecture.champs.size(); ++j) {
-                    const QStringList &champs = lecture.champs[j];
-                    for (qsizetype i = 0; i < champs.size() && i < kColonnesApercu; ++i)
-                        StringGrid1->setCell(static_cast<int>(i), static_cast<int>(j), champs.at(i));
-                }
-                if (lecture.tronquee)
-                    tk::showMessage(QStringLiteral("This table is too big ! only its first 39 lines and 20 columns "
-                                                   "are read"));
-                transform->setVisible(true);
-            }
-        }
-    }
-    LabeledEdit1->setText(nomimport(chemin));
-    BitBtn1->setVisible(type == importvenliro);
-}
-
-void Teditpol::transformClick()
-{
-    videtableau();
-    entetestableau();
-    editable(false);
-    polarfile::Cells cellules;
-    const auto pose = [&] {
-        for (int c = 1; c <= polarfile::kColumns; ++c)
-            for (int r = 1; r <= polarfile::kRows; ++r)
-                StringGrid1->setCell(c, r, cellules[static_cast<std::size_t>(polarfile::index(c, r))]);
-    };
-    try {
-        transformepolaire(cellules, lespolaires::rangesw, lespolaires::rangeaw);
-    } catch (...) {
-        // A line that stops the transform keeps what was placed before it.
-        pose();
-        throw;
-    }
-    pose();
-    GroupBox1->setVisible(true);
-    transform->setVisible(false);
-    BitBtn1->setVisible(true);
 }
 
 } // namespace editpolaire

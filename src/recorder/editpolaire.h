@@ -3,6 +3,7 @@
 // The polar editor: a polar typed by hand or imported, published under a
 // name; or the current polar changed, emptied, deleted or renamed.
 
+#include "recorder/model/editpolaire_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/grid.h"
@@ -16,9 +17,9 @@ class QMenu;
 
 namespace editpolaire {
 
-// The grid column chosen for a fill, and the digit the fill writes.
-inline std::uint8_t colonnechoisie = 0;
-inline QString chiffrecolonne;
+// The import preview's size; the edit grid's is the main spreadsheet's.
+constexpr int kColonnesApercu = 15;
+constexpr int kLignesApercu = 40;
 
 class Teditpol : public tk::Form {
     Q_OBJECT

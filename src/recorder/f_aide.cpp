@@ -1,4 +1,5 @@
 #include "recorder/f_aide.h"
+#include "toolkit/colours.h"
 
 namespace f_aide {
 
@@ -68,7 +69,7 @@ Taide::Taide()
     Memo1->setBounds(0, 0, 779, 540);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setColor(QColor(0xC0, 0xDC, 0xC0));
+    Memo1->setColor(tk::colours::moneyGreen);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(18);
     Memo1->setFont(f);

@@ -4,10 +4,12 @@
 // polar choice and the program's life cycle.
 
 #include "comport/comport.h"
-#include "recorder/graphgeometry.h"
-#include "recorder/polarfile.h"
-#include "recorder/polartypes.h"
-#include "recorder/recorder.h"
+#include "recorder/model/graphgeometry.h"
+#include "recorder/model/lespolaires_maths.h"
+#include "recorder/model/lespolaires_paths.h"
+#include "recorder/model/lespolaires_state.h"
+#include "recorder/model/polarfile.h"
+#include "recorder/model/polartypes.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/grid.h"
@@ -21,46 +23,6 @@
 #include <cstdint>
 
 namespace lespolaires {
-
-// Polar state.
-inline QString nomdubateau;     // the boat name
-inline QString polaireencours;  // the polar the file routines read and write
-inline QString polaireaffichee; // the polar shown in the caption
-inline QString textemode;       // mode text appended to the caption
-inline QString reppolaires;     // the polar folder, program folder + "polaires/"
-inline QString ficcouleur;      // path of the colour file
-inline Ttablepolaire tablepolaire;
-inline std::uint8_t nbactivations = 0;
-
-// Recording settings.
-inline std::uint8_t knew = 0, kpourcent = 0, seuilecart = 0, seuilecartvvent = 0, seuilecartdirvent = 0,
-                    dureemoyenne = 0, donnevent = 0;
-inline std::int32_t donnevitesse = 0;
-inline double rangesw = 0, rangeaw = 0;
-
-// Recorder state.
-inline QString typevent;
-inline double vitesseretenue = 0;
-inline double vitesseprecedente = 0;
-inline std::int32_t compteurinactif = 0;
-inline std::uint8_t nbvitesse = 0, nbvent = 0;
-inline std::array<double, 21> echantillonsvitesse{}; // slots 1..20
-inline std::array<Tvent, 21> echantillonsvent{};     // slots 1..20
-inline QString dernieretrame;                        // the watchdog's last sentence
-// Lines the sentence list keeps at most.
-constexpr int maxlignestrames = 1000;
-
-// Mouse adjustment.
-inline std::uint8_t ajustsouris = 0;
-inline std::int32_t lignechoisie = 0;
-inline std::uint8_t pointtouche = 0;   // 1 when the last press found a point
-inline std::int32_t courbechoisie = 0; // the curve the last press found by its colour, 0 for none
-
-// The graph: origin in client pixels and scale in pixels per knot, set by
-// every drawing of the empty graph; the plotted points of each curve.
-inline std::int32_t originex = 0, originey = 0, echellegraphe = 0;
-inline graphgeometry::Tpointsecran pointsecran{};
-inline std::uint8_t nbpoints = 0; // points drawn so far in the curve being plotted
 
 class Tpolairedubateau : public tk::Form {
     Q_OBJECT
@@ -213,7 +175,11 @@ public:
     void Rename1Click();
 
 private:
+    // The components, created band by band (lespolaires_components.cpp).
     void createComponents();
+    void createTopBand();
+    void createLeftColumn();
+    void createRightColumn();
     // Wires the swatches and the right-click prompts.
     void connectecouleurs();
     // The end of a recorder tick: the recorder on, the sentence list emptied at 10 lines.
@@ -237,18 +203,6 @@ void enregistrepolaireencours();
 void lirecouleurs();
 void enregistrecouleurs();
 void relevecouleurs();
-
-// The path of a polar's file; empty when the name cannot be a file name.
-QString cheminpolaire(const QString &nom);
-// The path of polar nom's export or copy in dossier (ending with "/"), ext
-// its extension: the file of exactly that name when there is one; else one
-// whose name differs only in case, unless it belongs to another polar (the
-// polar folder holds a polar file of exactly its name that is not nom's);
-// else the name as typed. Write it with tk::files::Match::Exact.
-QString fichierdepolaire(const QString &dossier, const QString &nom, const QString &ext);
-// Removes the temporary files that saves killed half-way left in the
-// program's own folders.
-void nettoiesauvegardes();
 
 // The recorder.
 // The averages of the sample windows with the recording settings; both

@@ -2,13 +2,13 @@
 // buttons that open the other windows.
 
 #include "current/affichecourant.h"
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
 #include "instruments/terminal.h"
 #include "recorder/editpolaire.h"
 #include "recorder/f_aide.h"
 #include "recorder/lespolaires.h"
-#include "recorder/looks.h"
+#include "recorder/model/lespolaires_looks.h"
 #include "recorder/nom.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/errors.h"
@@ -85,7 +85,7 @@ void Tpolairedubateau::FormCreate()
     tablepolaire = Ttablepolaire{};
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 20; ++r)
-            tablepolaire(c, r) = Tcasepolaire{0, 4 * c};
+            tablepolaire(c, r) = Tcasepolaire{0, polargrid::windSpeed(c)};
 
     entetestableau1();
     StringGrid1->setVisible(true);

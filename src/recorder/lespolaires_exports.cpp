@@ -2,8 +2,8 @@
 // its copy in the user's folder.
 
 #include "instruments/configurerleport.h"
-#include "recorder/exports.h"
 #include "recorder/lespolaires.h"
+#include "recorder/model/exports.h"
 #include "toolkit/files.h"
 
 #include <QDir>

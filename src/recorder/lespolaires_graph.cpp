@@ -3,6 +3,7 @@
 
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
+#include "toolkit/colours.h"
 
 namespace lespolaires {
 
@@ -100,7 +101,7 @@ void Tpolairedubateau::dessinegraphe()
     c.brush.clear = false;
     c.fillRect(0, 0, w + Panel3->width(), outerHeight());
 
-    c.pen.color = QColor(0, 0, 0);
+    c.pen.color = tk::colours::black;
     c.pen.width = 3;
     c.moveTo(l + 13, 5);
     c.lineTo(l + 13, h + 57);
@@ -132,7 +133,7 @@ void Tpolairedubateau::dessinelespolaires()
         if (!courbecochee(k - 1))
             continue;
         for (int r = 1; r <= 20; ++r) {
-            tablepolaire(k, r).label = 4 * k;
+            tablepolaire(k, r).label = polargrid::windSpeed(k);
             dessinepointpolaire(tablepolaire.cases[static_cast<std::size_t>(k)], r);
         }
         nbpoints = 0;

@@ -2,7 +2,7 @@
 
 #include "instruments/configurerleport.h"
 #include "recorder/lespolaires.h"
-#include "recorder/looks.h"
+#include "recorder/model/lespolaires_looks.h"
 #include "toolkit/dialogs.h"
 
 #include <exception>

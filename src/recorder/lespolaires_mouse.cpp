@@ -1,6 +1,6 @@
 // The curve choice and the adjustment of a polar point with the mouse.
 
-#include "instruments/GPS_numbers.h"
+#include "instruments/model/GPS_numbers.h"
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
 

@@ -1,9 +1,10 @@
 // The main window's reception of each sentence: the checksum test, the
 // sentence list, the raw sentence view and the decoder.
 
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "instruments/terminal.h"
 #include "recorder/lespolaires.h"
+#include "toolkit/colours.h"
 
 namespace lespolaires {
 
@@ -27,7 +28,7 @@ void Tpolairedubateau::ComDataPacket1Packet(const QString &str)
                 view->ListBox1->scrollToBottom(); // the newest stays in sight
         }
         // Cream while recording, red otherwise.
-        view->ListBox1->setColor(enronof->fontColor() == QColor(0, 128, 0) ? QColor(255, 251, 240) : QColor(255, 0, 0));
+        view->ListBox1->setColor(enronof->fontColor() == tk::colours::green ? tk::colours::cream : tk::colours::red);
     }
 
     GPS::decodetrame(str);

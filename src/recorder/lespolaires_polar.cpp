@@ -1,6 +1,6 @@
 // The polar spreadsheet, the polar table and the polar file.
 
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/files.h"
@@ -8,46 +8,6 @@
 #include <QDir>
 
 namespace lespolaires {
-
-QString cheminpolaire(const QString &nom)
-{
-    // A typed name never reaches the file system as a path of its own.
-    if (!tk::files::isSafeFileName(nom))
-        return {};
-    return reppolaires + nom + QStringLiteral(".pl");
-}
-
-QString fichierdepolaire(const QString &dossier, const QString &nom, const QString &ext)
-{
-    const QString exact = dossier + nom + ext;
-    const QString trouve = tk::files::resolve(exact);
-    if (tk::files::existsExactly(exact) || !tk::files::exists(trouve))
-        return exact;
-    const qsizetype barre = trouve.lastIndexOf(QLatin1Char('/'));
-    const QString autre = trouve.mid(barre + 1).chopped(ext.size());
-    const QString sienne = cheminpolaire(autre);
-    if (!sienne.isEmpty() && tk::files::existsExactly(sienne) &&
-        tk::files::resolve(cheminpolaire(nom)) != tk::files::resolve(sienne))
-        return exact;
-    return trouve;
-}
-
-void nettoiesauvegardes()
-{
-    const QString racine = tk::files::programFolder();
-    tk::files::removeWriteLeftovers(
-        racine + QStringLiteral("config/"),
-        {QStringLiteral("confdonnevitesse"), QStringLiteral("confecart"), QStringLiteral("confecartvvent"),
-         QStringLiteral("confecartdirvent"), QStringLiteral("confmoyenne"), QStringLiteral("confkpourcent"),
-         QStringLiteral("confknew"), QStringLiteral("confcouleur"), QStringLiteral("confdonnevent"),
-         QStringLiteral("confrecup"), QStringLiteral("conftype"), QStringLiteral("confrangesw"),
-         QStringLiteral("confrangeaw"), QStringLiteral("confnom.nom"), QStringLiteral("confportgps.por"),
-         QStringLiteral("confvportgps.por"), QStringLiteral("confphases.por")});
-    const QString polaires = racine + QStringLiteral("polaires/");
-    tk::files::removeWriteLeftovers(polaires, {QStringLiteral("*.pl")});
-    for (const char *type : {"ocpn/", "maxs/", "qtv/"})
-        tk::files::removeWriteLeftovers(polaires + QLatin1String(type), {QStringLiteral("*.pol")});
-}
 
 void entetestableau1()
 {
@@ -80,7 +40,7 @@ void Tpolairedubateau::tableau1vide()
     setCellules(polarfile::Cells{});
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 20; ++r)
-            tablepolaire(c, r) = Tcasepolaire{0, 4 * c};
+            tablepolaire(c, r) = Tcasepolaire{0, polargrid::windSpeed(c)};
     dessinelespolaires();
 }
 
@@ -124,7 +84,7 @@ void Tpolairedubateau::lire1()
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 20; ++r) {
             const QString &text = StringGrid1->cells(c, r);
-            tablepolaire(c, r) = Tcasepolaire{text.isEmpty() ? 0.0 : GPS::texteenreel(text), 24 + 8 * (r - 1)};
+            tablepolaire(c, r) = Tcasepolaire{text.isEmpty() ? 0.0 : GPS::texteenreel(text), polargrid::windAngle(r)};
         }
     }
 }

@@ -1,10 +1,10 @@
 // The recorder tick: instrument values become samples, samples become an
 // averaged point, and the point goes into its cell of the polar.
 
-#include "instruments/GPS.h"
 #include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
-#include "recorder/looks.h"
+#include "recorder/model/lespolaires_looks.h"
 #include "toolkit/dialogs.h"
 
 namespace lespolaires {

@@ -1,6 +1,7 @@
 #include "recorder/nom.h"
 
 #include "recorder/lespolaires.h"
+#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/files.h"
 
@@ -43,7 +44,7 @@ Tnomboat::Tnomboat()
     setClientSize(353, 161);
     Panel1 = new tk::Panel(this);
     Panel1->setBounds(0, 0, 353, 161);
-    Panel1->setColor(QColor(166, 202, 240));
+    Panel1->setColor(tk::colours::skyBlue);
     Label1 = new tk::Label(Panel1, QStringLiteral("Boat Name "));
     Label1->setBounds(24, 46, 80, 20);
     LabeledEdit1 = new tk::Edit(Panel1);

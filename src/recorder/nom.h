@@ -2,12 +2,11 @@
 
 // The boat-name dialog. The boat name is kept in config/confnom.nom.
 
+#include "recorder/model/nom_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
 namespace nom {
-
-inline QString fichiernom; // path of the boat-name file
 
 class Tnomboat : public tk::Form {
     Q_OBJECT

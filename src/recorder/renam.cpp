@@ -2,6 +2,7 @@
 
 #include "instruments/configurerleport.h"
 #include "recorder/lespolaires.h"
+#include "toolkit/colours.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,7 +16,7 @@ Trenampol::Trenampol()
     setBorder(tk::BorderStyle::Dialog, tk::BorderIcon::SystemMenu, tk::FormStyle::StayOnTop);
     setPosition(tk::Position::ScreenCenter);
     setClientSize(406, 112);
-    setColor(QColor(192, 192, 192));
+    setColor(tk::colours::silver);
 
     Label1 = new tk::Label(this, QStringLiteral("The new name"));
     Label1->setBounds(16, 8, 200, 20);

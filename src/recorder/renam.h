@@ -2,15 +2,13 @@
 
 // The rename prompt: asks for a polar's new name.
 
+#include "recorder/model/renam_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
 #include <cstdint>
 
 namespace renam {
-
-// 1 when the prompt was last closed with "OK".
-inline std::uint8_t renomok = 0;
 
 class Trenampol : public tk::Form {
     Q_OBJECT

@@ -1,24 +1,14 @@
 #include "support/recording.h"
 
+#include "support/readytorecord.h"
+
 namespace testenv {
 
 void Recording::SetUp()
 {
-    using namespace lespolaires;
     program.create();
-    w = polairedubateau;
-    nomdubateau = QStringLiteral("Aurora");
-    creepolairesmer();
-    dureemoyenne = 1;
-    kpourcent = 100;
-    seuilecart = seuilecartvvent = seuilecartdirvent = 10;
-    rangesw = 2;
-    rangeaw = 4;
-    donnevent = 1;
-    donnevitesse = 1;
-    knew = 0;
-    // Full auto on the boat's polar; the recorder runs.
-    w->RadioGroup2->setItemIndex(0);
+    w = lespolaires::polairedubateau;
+    readyToRecord();
 }
 
 void Recording::TearDown()

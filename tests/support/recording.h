@@ -1,10 +1,9 @@
 #pragma once
 
-// A program ready to record: the boat "Aurora" with its four polars, the
-// recording settings at values that make one tick one point, and helpers
-// to set the instrument texts and read the sentence list.
+// A program ready to record (see readytorecord.h), and helpers to set the
+// instrument texts and read the sentence list.
 
-#include "instruments/GPS.h"
+#include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "support/program.h"
 

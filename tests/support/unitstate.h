@@ -5,7 +5,8 @@
 
 namespace testenv {
 
-// Clears the unit variables that the windows' creation does not.
+// Every unit's variables back at their values at start, by each unit's own
+// resetState, and the toolkit's test hooks.
 void resetUnitState();
 
 } // namespace testenv

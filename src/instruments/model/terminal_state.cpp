@@ -1,0 +1,10 @@
+#include "instruments/model/terminal_state.h"
+
+namespace terminal {
+
+void resetState()
+{
+    defilement = false;
+}
+
+} // namespace terminal

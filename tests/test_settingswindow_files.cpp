@@ -1,0 +1,394 @@
+// The settings window's files: read at creation and activation, written
+// at closing; damaged and write-protected files.
+
+#include "comport/comcombobox.h"
+#include "instruments/configurerleport.h"
+#include "instruments/model/GPS.h"
+#include "recorder/choixdescouleurs.h"
+#include "recorder/lespolaires.h"
+#include "support/endtoend.h"
+#include "support/program.h"
+#include "support/pty.h"
+#include "support/settingswindow.h"
+#include "toolkit/colours.h"
+#include "toolkit/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace lespolaires;
+using namespace testenv::settingswindow;
+using configurerleport::confport;
+using configurerleport::Tconfport;
+using tk::colours::green;
+using tk::colours::lime;
+using tk::colours::red;
+
+TEST(SettingsWindow, FirstStartReadsTheDesignAndFirstClosingWritesTheFifteenFiles)
+{
+    testenv::Program program;
+    program.create();
+    // Creation: no box, the port named by nothing and at 9600 baud.
+    EXPECT_TRUE(program.dialogs.shown().isEmpty());
+    EXPECT_EQ(confport->portgps->port(), QString());
+    EXPECT_EQ(confport->portgps->baudRate(), 9600);
+    EXPECT_FALSE(confport->portgps->connected());
+    EXPECT_EQ(polairedubateau->Label23->caption(), QString());
+    EXPECT_EQ(seuilecart, 5);
+    EXPECT_EQ(seuilecartvvent, 4);
+    EXPECT_EQ(seuilecartdirvent, 4);
+    EXPECT_EQ(dureemoyenne, 10);
+    EXPECT_EQ(kpourcent, 100);
+    EXPECT_EQ(rangesw, 2);
+    EXPECT_EQ(rangeaw, 4);
+    EXPECT_EQ(knew, 0);
+    EXPECT_FALSE(confport->CheckBox2->checked());
+    // Unchecking the design's tick wrote the switch's caption.
+    EXPECT_EQ(polairedubateau->enronof->caption(), QStringLiteral("Recording OF"));
+    EXPECT_EQ(configurerleport::reptype, QStringLiteral("ocpn/"));
+    EXPECT_FALSE(confport->CheckBox1->checked());
+    EXPECT_FALSE(confport->Label1->visible());
+    EXPECT_EQ(polairedubateau->Label12->caption(), QStringLiteral("Réel"));
+    EXPECT_EQ(polairedubateau->Label13->caption(), QStringLiteral("Speedo"));
+
+    // The window shown: both warnings, no source, the readouts written.
+    polairedubateau->Timer1->setEnabled(true);
+    expectSourceWarnings(program);
+    confport->FormActivate();
+    EXPECT_EQ(confport->caption(), QStringLiteral("Configure "));
+    EXPECT_EQ(confport->ComComboBox1->text(), QStringLiteral("None"));
+    EXPECT_EQ(confport->ComComboBox2->text(), QStringLiteral("9600"));
+    EXPECT_EQ(confport->RadioGroup2->itemIndex(), -1);
+    EXPECT_FALSE(confport->RadioGroup2->enabled());
+    EXPECT_EQ(confport->RadioGroup3->itemIndex(), -1);
+    EXPECT_FALSE(confport->RadioGroup3->enabled());
+    EXPECT_FALSE(polairedubateau->Timer1->enabled());
+    EXPECT_EQ(polairedubateau->rangeswind->caption(), QStringLiteral("Swind : 2"));
+    EXPECT_EQ(polairedubateau->rangedwind->caption(), QStringLiteral("Dwind : 4"));
+    EXPECT_EQ(polairedubateau->pourcent->caption(), QStringLiteral("% 100"));
+    EXPECT_EQ(polairedubateau->Label19->caption(), QStringLiteral("Avg / 10"));
+    EXPECT_EQ(polairedubateau->ecartv->caption(), QStringLiteral("Dif sboat  5"));
+    EXPECT_EQ(polairedubateau->ecartvvent->caption(), QStringLiteral("Dif swind 4"));
+    EXPECT_EQ(polairedubateau->ecartdirvent->caption(), QStringLiteral("Dif dirwind 4"));
+    EXPECT_EQ(donnevent, 0);
+    EXPECT_EQ(donnevitesse, 0);
+
+    ASSERT_TRUE(confport->closeByUser());
+    EXPECT_FALSE(confport->portgps->connected());
+    struct Expected {
+        const char *name;
+        QByteArray bytes;
+    };
+    const std::vector<Expected> files = {
+        {"confrangesw", "2\r\n"},
+        {"confrangeaw", "4\r\n"},
+        {"confkpourcent", QByteArray::fromHex("64")},
+        {"confmoyenne", QByteArray::fromHex("0a")},
+        {"confecart", QByteArray::fromHex("05")},
+        {"confecartvvent", QByteArray::fromHex("04")},
+        {"confecartdirvent", QByteArray::fromHex("04")},
+        {"confdonnevent", QByteArray::fromHex("00")},
+        {"confdonnevitesse", QByteArray::fromHex("00000000")},
+        {"confrecup", "\r\n"},
+        {"confportgps.por", "None\r\n"},
+        {"confvportgps.por", "9600"},
+        {"confphases.por", QByteArray::fromHex("0000000000")},
+        {"conftype", QByteArray::fromHex("00")},
+        {"confknew", QByteArray::fromHex("00")},
+    };
+    for (const Expected &e : files)
+        EXPECT_EQ(config(program, e.name), e.bytes) << e.name;
+    EXPECT_EQ(tk::files::list(program.folder.file(QStringLiteral("config")), QStringLiteral("*")).size(), 15);
+    EXPECT_EQ(polairedubateau->Label23->caption(), QStringLiteral("None"));
+    EXPECT_EQ(polairedubateau->ecartv->caption(), QStringLiteral("Dif sboat  5"));
+}
+
+TEST(SettingsWindow, FilesReadAtCreation)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<const char *, QByteArray>> files;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"confecart 7 keeps 5 nds",
+         {{"confecart", QByteArray::fromHex("07")}},
+         [] {
+             EXPECT_EQ(confport->RadioGroup5->itemIndex(), 2);
+             EXPECT_EQ(seuilecart, 5);
+         }},
+        {"confecart 3",
+         {{"confecart", QByteArray::fromHex("03")}},
+         [] {
+             EXPECT_EQ(confport->RadioGroup5->itemIndex(), 1);
+             EXPECT_EQ(seuilecart, 3);
+             EXPECT_EQ(polairedubateau->ecartv->caption(), QStringLiteral("Dif sboat 3"));
+         }},
+        {"conftype FF",
+         {{"conftype", QByteArray::fromHex("ff")}},
+         [] {
+             EXPECT_EQ(confport->RadioGroup4->itemIndex(), 2);
+             EXPECT_EQ(configurerleport::reptype, QStringLiteral("qtv/"));
+         }},
+        {"conftype 5",
+         {{"conftype", QByteArray::fromHex("05")}},
+         [] { EXPECT_EQ(configurerleport::reptype, QStringLiteral("qtv/")); }},
+        {"conftype 1",
+         {{"conftype", QByteArray::fromHex("01")}},
+         [] { EXPECT_EQ(configurerleport::reptype, QStringLiteral("maxs/")); }},
+        {"confdonnevitesse -1",
+         {{"confdonnevitesse", QByteArray::fromHex("ffffffff")}},
+         [] {
+             EXPECT_EQ(confport->RadioGroup3->itemIndex(), -1);
+             EXPECT_EQ(donnevitesse, -1);
+             EXPECT_EQ(polairedubateau->Label15->caption(), QStringLiteral("No speed data !"));
+             EXPECT_EQ(polairedubateau->Label12->caption(), QString());
+         }},
+        {"confdonnevitesse 00 00 00 01 is not GPS",
+         {{"confdonnevitesse", QByteArray::fromHex("00000001")}},
+         [] {
+             EXPECT_EQ(confport->RadioGroup3->itemIndex(), 0);
+             EXPECT_EQ(donnevitesse, 0);
+         }},
+        {"confdonnevitesse 1",
+         {{"confdonnevitesse", QByteArray::fromHex("01000000")}},
+         [] {
+             EXPECT_EQ(confport->RadioGroup3->itemIndex(), 1);
+             EXPECT_EQ(donnevitesse, 1);
+             EXPECT_EQ(polairedubateau->Label13->caption(), QStringLiteral("GPS"));
+         }},
+        {"confdonnevent 2 without wind sentences",
+         {{"confdonnevent", QByteArray::fromHex("02")}, {"confphases.por", QByteArray::fromHex("0100010000")}},
+         [] {
+             EXPECT_EQ(confport->RadioGroup2->itemIndex(), -1);
+             EXPECT_EQ(donnevent, 2);
+         }},
+        {"confdonnevent 1",
+         {{"confdonnevent", QByteArray::fromHex("01")}},
+         [] {
+             EXPECT_EQ(confport->RadioGroup2->itemIndex(), 1);
+             EXPECT_EQ(polairedubateau->Label12->caption(), QStringLiteral("Apparent"));
+         }},
+        {"confphases 1 0 2 1 1",
+         {{"confphases.por", QByteArray::fromHex("0100020101")}},
+         [] {
+             EXPECT_EQ(configurerleport::phrases, (std::array<std::uint8_t, 5>{1, 0, 2, 1, 1}));
+             EXPECT_TRUE(confport->CheckListBox1->checked(0));
+             EXPECT_FALSE(confport->CheckListBox2->checked(0));
+             EXPECT_FALSE(confport->CheckListBox2->checked(1));
+             EXPECT_TRUE(confport->CheckListBox2->checked(2));
+             EXPECT_TRUE(confport->CheckListBox2->checked(3));
+             EXPECT_EQ(confport->RadioGroup3->itemIndex(), 1);
+             EXPECT_FALSE(confport->RadioGroup3->enabled());
+             EXPECT_TRUE(confport->RadioGroup2->enabled());
+         }},
+        {"confrangesw 1.5 with a blank",
+         {{"confrangesw", "1.5 \r\n"}},
+         [] {
+             EXPECT_EQ(confport->Edit1->text(), QStringLiteral("1.5 "));
+             EXPECT_EQ(rangesw, 0);
+         }},
+        {"confrangesw with a comma",
+         {{"confrangesw", "1,5\r\n"}, {"confrangeaw", "abc\r\n"}},
+         [] {
+             EXPECT_EQ(confport->Edit1->text(), QStringLiteral("1,5"));
+             EXPECT_EQ(rangesw, 0);
+             EXPECT_EQ(confport->Edit2->text(), QStringLiteral("abc"));
+             EXPECT_EQ(rangeaw, 0);
+         }},
+        {"empty confrangesw",
+         {{"confrangesw", ""}, {"confrangeaw", "2.5\r\n"}},
+         [] {
+             EXPECT_EQ(confport->Edit1->text(), QString());
+             EXPECT_EQ(rangesw, 0);
+             EXPECT_EQ(rangeaw, 2.5);
+         }},
+        {"port speed without a line end",
+         {{"confvportgps.por", "19200"}, {"confportgps.por", "COM4\r\n"}},
+         [] {
+             EXPECT_EQ(confport->portgps->baudRate(), 19200);
+             EXPECT_EQ(configurerleport::nomportgps, QStringLiteral("COM4"));
+             EXPECT_EQ(confport->portgps->port(), QStringLiteral("COM4"));
+             EXPECT_EQ(polairedubateau->Label23->caption(), QStringLiteral("COM4"));
+         }},
+        {"port speed with a line end",
+         {{"confvportgps.por", "19200\r\n"}},
+         [] { EXPECT_EQ(configurerleport::vitesseport, QStringLiteral("19200")); }},
+        {"port speed Custom", {{"confvportgps.por", "Custom"}}, [] { EXPECT_EQ(confport->portgps->baudRate(), 4800); }},
+        {"port speed naming no rate",
+         {{"confvportgps.por", "fast"}},
+         [] { EXPECT_EQ(confport->portgps->baudRate(), 9600); }},
+        {"copy folder in Windows-1252",
+         {{"confrecup", "/tmp/Donn\xe9"
+                        "es\r\n"}},
+         [] {
+             EXPECT_EQ(confport->Label1->caption(), QStringLiteral("/tmp/Données"));
+             EXPECT_TRUE(confport->CheckBox1->checked());
+             EXPECT_TRUE(confport->Label1->visible());
+         }},
+        {"confknew 1",
+         {{"confknew", QByteArray::fromHex("01")}},
+         [] {
+             EXPECT_TRUE(confport->CheckBox2->checked());
+             EXPECT_EQ(knew, 1);
+             // The box did not change: the switch keeps its design caption.
+             EXPECT_EQ(polairedubateau->enronof->caption(), QStringLiteral("Recording OFF"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testenv::Program program;
+        for (const auto &[name, bytes] : c.files)
+            writeConfig(program, name, bytes);
+        program.create();
+        EXPECT_TRUE(program.dialogs.shown().isEmpty());
+        c.check();
+    }
+}
+
+TEST(SettingsWindow, DamagedFileIsReportedOnceTakesItsDesignValueAndSparesTheOthers)
+{
+    struct Case {
+        const char *file;
+        QByteArray damaged;
+        std::function<void()> shows; // what the window and the variables show
+        QByteArray saved;            // what the closing writes into the file
+    };
+    const std::vector<Case> cases = {
+        {"confecart",
+         {},
+         [] {
+             EXPECT_EQ(confport->RadioGroup5->itemIndex(), 2);
+             EXPECT_EQ(seuilecart, 5);
+         },
+         QByteArray::fromHex("05")},
+        {"confmoyenne",
+         {},
+         [] {
+             EXPECT_EQ(confport->RadioGroup6->itemIndex(), 2);
+             EXPECT_EQ(dureemoyenne, 10);
+         },
+         QByteArray::fromHex("0a")},
+        {"confkpourcent",
+         {},
+         [] {
+             EXPECT_EQ(confport->RadioGroup8->itemIndex(), 0);
+             EXPECT_EQ(kpourcent, 100);
+         },
+         QByteArray::fromHex("64")},
+        {"confdonnevent",
+         {},
+         [] {
+             EXPECT_EQ(confport->RadioGroup2->itemIndex(), 0);
+             EXPECT_EQ(donnevent, 0);
+         },
+         QByteArray::fromHex("00")},
+        {"confdonnevitesse", QByteArray::fromHex("010000"),
+         [] {
+             EXPECT_EQ(confport->RadioGroup3->itemIndex(), 0);
+             EXPECT_EQ(donnevitesse, 0);
+         },
+         QByteArray::fromHex("00000000")},
+        {"confknew",
+         {},
+         [] {
+             EXPECT_TRUE(confport->CheckBox2->checked());
+             EXPECT_EQ(knew, 1);
+         },
+         QByteArray::fromHex("01")},
+        {"conftype",
+         {},
+         [] {
+             EXPECT_EQ(confport->RadioGroup4->itemIndex(), 0);
+             EXPECT_EQ(configurerleport::reptype, QStringLiteral("ocpn/"));
+         },
+         QByteArray::fromHex("00")},
+        // The flags before the end are read; the others are unchecked.
+        {"confphases.por", QByteArray::fromHex("010101"),
+         [] {
+             EXPECT_EQ(configurerleport::phrases, (std::array<std::uint8_t, 5>{1, 1, 1, 0, 0}));
+             EXPECT_TRUE(confport->CheckListBox1->checked(0));
+             EXPECT_TRUE(confport->CheckListBox2->checked(1));
+             EXPECT_FALSE(confport->CheckListBox2->checked(3));
+         },
+         QByteArray::fromHex("0101010000")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        testenv::Program program;
+        // Every setting away from the design, so that a value not read shows.
+        testenv::Settings settings;
+        settings.port = QStringLiteral("None");
+        settings.sentences = {1, 1, 1, 0, 1};
+        settings.wind = 1;
+        settings.boatSpeed = 1;
+        settings.average = 5;
+        settings.percent = 75;
+        settings.maxSpeedDiff = 3;
+        settings.maxWindSpeedDiff = 2;
+        settings.maxWindAngleDiff = 10;
+        settings.exportType = 1;
+        settings.speedRange = QStringLiteral("1.5");
+        settings.angleRange = QStringLiteral("3");
+        testenv::writeSettings(program.folder.path(), settings);
+        std::map<QString, QByteArray> before;
+        for (const char *f : fifteen)
+            before[QLatin1String(f)] = config(program, f);
+        writeConfig(program, c.file, c.damaged);
+
+        // Reported once, naming the file; the start and the main window's
+        // activation read every other file.
+        program.dialogs.expectError(QLatin1String(c.file));
+        program.create();
+        program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+        tk::fire([] { polairedubateau->FormActivate(); });
+        EXPECT_TRUE(program.dialogs.allConsumed());
+        c.shows();
+        const auto other = [&](const char *f) { return QLatin1String(c.file) != QLatin1String(f); };
+        if (other("confecart")) {
+            EXPECT_EQ(seuilecart, 3);
+        }
+        if (other("confkpourcent")) {
+            EXPECT_EQ(kpourcent, 75);
+        }
+        if (other("confknew")) {
+            EXPECT_EQ(knew, 0);
+        }
+        EXPECT_EQ(seuilecartdirvent, 10);
+        EXPECT_EQ(rangesw, 1.5);
+        EXPECT_EQ(polairedubateau->rangedwind->caption(), QStringLiteral("Dwind : 3"));
+
+        // Closing writes the design value into the damaged file and every
+        // other file as it was read.
+        ASSERT_TRUE(confport->closeByUser());
+        for (const char *f : fifteen) {
+            const QByteArray expected = QLatin1String(f) == QLatin1String(c.file) ? c.saved : before[QLatin1String(f)];
+            EXPECT_EQ(config(program, f).toHex().toStdString(), expected.toHex().toStdString()) << f;
+        }
+    }
+}
+
+TEST(SettingsWindow, WriteProtectedFileIsNeitherReadNorWritten)
+{
+    testenv::Program program;
+    writeConfig(program, "confecart", QByteArray::fromHex("03"));
+    QFile::setPermissions(program.folder.file(QStringLiteral("config/confecart")),
+                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    allSentences(program);
+    program.create();
+    EXPECT_EQ(confport->RadioGroup5->itemIndex(), 2);
+    EXPECT_EQ(seuilecart, 5);
+    confport->RadioGroup5->setItemIndex(3);
+    ASSERT_TRUE(confport->closeByUser());
+    EXPECT_EQ(config(program, "confecart"), QByteArray::fromHex("03"));
+    EXPECT_EQ(config(program, "confecartvvent"), QByteArray::fromHex("04"));
+}
