@@ -16,8 +16,8 @@
 #include "support/endtoend.h"
 #include "support/pty.h"
 
-#include "recorder/exports.h"
-#include "recorder/polarfile.h"
+#include "recorder/model/exports.h"
+#include "recorder/model/polarfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
