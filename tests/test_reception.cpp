@@ -279,6 +279,37 @@ TEST(SerialPort, SentencesFromAPseudoTerminalReachTheProgram)
     EXPECT_EQ(configurerleport::nbechantillons, (std::array<std::uint8_t, 4>{1, 1, 0, 1}));
 }
 
+TEST(SerialPort, ALongBurstArrivesWholeAndInOrder)
+{
+    // Several times the bytes one read hands on, cut anywhere: the
+    // sentences arrive whole, in order.
+    testenv::PseudoTerminal pty;
+    Receiving r(pty.slave);
+    tk::fire([] { confport->portgps->open(); });
+    ASSERT_TRUE(confport->portgps->connected());
+    QStringList sent;
+    QByteArray burst;
+    while (burst.size() < 3 * static_cast<qsizetype>(comport::ComPort::readSize)) {
+        const QByteArray body = "HCHDG," + QByteArray::number(sent.size()) + ".5,,,7.1,W";
+        char sum = 0;
+        for (char c : body)
+            sum ^= c;
+        const QByteArray sentence = "$" + body + "*" +
+                                    QByteArray::number(static_cast<uchar>(sum), 16).rightJustified(2, '0').toUpper() +
+                                    "\r\n";
+        sent.prepend(QString::fromLatin1(sentence));
+        burst += sentence;
+    }
+    ASSERT_LT(sent.size(), lespolaires::maxlignestrames);
+    // As fast as the line takes them: the terminal holds a few kilobytes.
+    for (qsizetype i = 0; i < burst.size(); i += 1500) {
+        ASSERT_TRUE(pty.write(burst.mid(i, 1500)));
+        QTest::qWait(1);
+    }
+    ASSERT_TRUE(waitFor([&] { return polairedubateau->ListBox1->count() >= sent.size(); }));
+    EXPECT_EQ(lines(polairedubateau->ListBox1), sent);
+}
+
 TEST(SerialPort, ClosesWhenTheDeviceGoesAway)
 {
     testenv::PseudoTerminal pty;

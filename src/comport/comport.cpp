@@ -141,9 +141,32 @@ int ComPort::openError() const
 
 void ComPort::readAvailable()
 {
-    const QByteArray bytes = serial_->readAll();
-    if (!bytes.isEmpty() && onReceived)
-        tk::fire([&] { onReceived(bytes); });
+    // Read into the port's own buffer, in as many turns as the bytes need:
+    // a whole read taken at once costs an allocation of the port's read
+    // chunk every time. A read begun while one is handled (a box shown by a
+    // handler runs the message loop) takes bytes of its own.
+    if (handlingRead_) {
+        const QByteArray bytes = serial_->readAll();
+        if (!bytes.isEmpty() && onReceived)
+            tk::fire([&] { onReceived(bytes); });
+        return;
+    }
+    handlingRead_ = true;
+    struct Done {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{handlingRead_};
+    for (;;) {
+        const qint64 n = serial_->read(readBuffer_.data(), static_cast<qint64>(readBuffer_.size()));
+        if (n <= 0)
+            return;
+        if (onReceived) {
+            const QByteArray bytes = QByteArray::fromRawData(readBuffer_.data(), static_cast<qsizetype>(n));
+            tk::fire([&] { onReceived(bytes); });
+        }
+        if (n < static_cast<qint64>(readBuffer_.size()) || !serial_->isOpen())
+            return;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,8 +55,11 @@ public:
     void open();
     void close();
 
-    // Received bytes, on the GUI thread.
+    // Received bytes, on the GUI thread. The bytes are the port's own and
+    // last only for the call.
     std::function<void(const QByteArray &)> onReceived;
+    // The most bytes one call of onReceived carries.
+    static constexpr std::size_t readSize = 4096;
 
 private:
     void readAvailable();
@@ -70,6 +75,8 @@ private:
     std::uint64_t openings_ = 0;
     bool closeQueued_ = false;
     bool failureShown_ = false;
+    bool handlingRead_ = false;
+    std::array<char, readSize> readBuffer_{};
 };
 
 // Cuts a byte stream into packets from the start text through the stop
