@@ -1,5 +1,6 @@
-// Sentence reception: the packet framer, the main window's packet handler,
-// the raw sentence view, and the serial port on real pseudo-terminals.
+// Sentence reception: the main window's packet handler, the raw sentence
+// view, and the serial port on real pseudo-terminals (the framer's own tests
+// are in test_framer.cpp).
 
 #include "comport/comport.h"
 #include "instruments/configurerleport.h"
@@ -36,23 +37,6 @@ QStringList lines(const tk::ListBox *list)
     return out;
 }
 
-// The packets a framer delivers for a stream fed in chunks of one size.
-QStringList frame(const QByteArray &stream, qsizetype chunk)
-{
-    QStringList packets;
-    comport::ComDataPacket framer;
-    framer.onPacket = [&](const QString &p) { packets << p; };
-    for (qsizetype i = 0; i < stream.size(); i += chunk)
-        framer.feed(stream.mid(i, chunk));
-    return packets;
-}
-
-void expectFramed(const QByteArray &stream, const QStringList &packets, const char *name)
-{
-    for (qsizetype chunk : {1, 2, 3, 7, 64, 4096})
-        EXPECT_EQ(frame(stream, chunk), packets) << name << ", chunks of " << chunk;
-}
-
 // A program with a boat name, every sentence enabled, the port on pty.
 struct Receiving {
     explicit Receiving(const QString &port)
@@ -74,41 +58,6 @@ bool waitFor(const std::function<bool()> &condition)
 }
 
 } // namespace
-
-TEST(Framer, PacketsWhateverTheChunks)
-{
-    const QByteArray r = rmc.toLatin1();
-    const QByteArray m = mwv.toLatin1();
-    expectFramed("noise" + r + "junk\r\n" + m + "$HC", {rmc, mwv}, "noise before \"$\"");
-    // A "$" inside a packet starts no new one.
-    expectFramed("$AB" + r, {QStringLiteral("$AB") + rmc}, "\"$\" inside");
-    // A lost line feed merges two sentences: the first one's checksum decides.
-    const QByteArray merged = r.chopped(1) + m;
-    expectFramed(merged, {QString::fromLatin1(merged)}, "lost line feed");
-    EXPECT_TRUE(GPS::trameok(QString::fromLatin1(merged)));
-    const QByteArray badFirst = QByteArray(r).replace("*6A", "*6B").chopped(1) + m;
-    EXPECT_FALSE(GPS::trameok(QString::fromLatin1(badFirst)));
-}
-
-TEST(Framer, BufferDroppedAt1024Characters)
-{
-    const QByteArray r = rmc.toLatin1();
-    expectFramed("$" + QByteArray(1100, 'x') + r, {rmc}, "1,100 characters before a sentence");
-    const QByteArray longest = "$" + QByteArray(1022, 'x') + "\n";
-    expectFramed(longest, {QString::fromLatin1(longest)}, "1,024 characters with the line feed");
-    expectFramed("$" + QByteArray(1023, 'x') + "\n" + r, {rmc}, "1,025 characters");
-}
-
-TEST(Framer, DropsWhatWasBegunOnReset)
-{
-    QStringList packets;
-    comport::ComDataPacket framer;
-    framer.onPacket = [&](const QString &p) { packets << p; };
-    framer.feed("$GPRMC,1");
-    framer.reset();
-    framer.feed(",2\n" + hdg.toLatin1());
-    EXPECT_EQ(packets, QStringList{hdg});
-}
 
 TEST(Reception, AcceptedSentencesReachTheListsAndTheDecoder)
 {

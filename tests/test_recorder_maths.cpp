@@ -1,9 +1,10 @@
 // The recorder's arithmetic: binning, filter, blend, the wind of a tick,
-// speed texts and the decision for a new point.
+// speed texts and the decision for a new point (the main window's own
+// binning method is tested in test_recorder_tick.cpp).
 
-#include "recorder/lespolaires.h"
 #include "recorder/model/lespolaires_maths.h"
-#include "support/program.h"
+#include "recorder/model/lespolaires_state.h"
+#include "support/samples.h"
 
 #include <cmath>
 #include <limits>
@@ -64,23 +65,6 @@ TEST(WindBinning, SnapsToTheBins)
     }
 }
 
-TEST(WindBinning, WindowMethodUsesTheRecordingTolerances)
-{
-    testenv::Program program;
-    program.create();
-    rangesw = 3;
-    rangeaw = 5;
-    const Tvent r = polairedubateau->levent(Tvent{5.5, 19});
-    EXPECT_EQ(r.vitesse, 8);
-    EXPECT_EQ(r.angle, 24);
-    Tvent kept{8, 48};
-    rangesw = 1;
-    rangeaw = 2;
-    polairedubateau->levent(Tvent{50, 28}, kept);
-    EXPECT_EQ(kept.vitesse, 8);
-    EXPECT_EQ(kept.angle, 48);
-}
-
 TEST(WindBinning, CellOfASnappedWind)
 {
     struct Case {
@@ -98,19 +82,7 @@ TEST(WindBinning, CellOfASnappedWind)
     }
 }
 
-namespace {
-
-Techantillons echantillons(const std::vector<double> &vitesses, const std::vector<Tvent> &vents)
-{
-    Techantillons e;
-    for (std::size_t i = 0; i < vitesses.size(); ++i)
-        e.vitesses[i + 1] = vitesses[i];
-    for (std::size_t i = 0; i < vents.size(); ++i)
-        e.vents[i + 1] = vents[i];
-    return e;
-}
-
-} // namespace
+using testenv::echantillons;
 
 TEST(AveragingFilter, AveragesRejectsAndAveragesAgain)
 {
@@ -167,27 +139,6 @@ TEST(AveragingFilter, AveragesRejectsAndAveragesAgain)
         EXPECT_DOUBLE_EQ(m.vent.vitesse, c.attendu.vent.vitesse) << c.name;
         EXPECT_EQ(m.vent.angle, c.attendu.vent.angle) << c.name;
     }
-}
-
-TEST(AveragingFilter, ReadsTheSettingsAndResetsBothCounts)
-{
-    dureemoyenne = 3;
-    seuilecart = 1;
-    seuilecartvvent = 1;
-    seuilecartdirvent = 1;
-    nbvent = 7;
-    nbvitesse = 7;
-    const Tmoyennes none = filtremoyenne(echantillons({6, 6}, {{10, 40}}));
-    EXPECT_EQ(none.vitesse, 0);
-    EXPECT_EQ(nbvent, 0);
-    EXPECT_EQ(nbvitesse, 0);
-    nbvent = 3;
-    nbvitesse = 3;
-    const Tmoyennes m = filtremoyenne(echantillons({6, 6, 6, 9}, {{10, 40}}));
-    EXPECT_DOUBLE_EQ(m.vitesse, 6);
-    EXPECT_EQ(nbvent, 0);
-    EXPECT_EQ(nbvitesse, 0);
-    dureemoyenne = seuilecart = seuilecartvvent = seuilecartdirvent = 0;
 }
 
 TEST(Blend, WeightsTheNewAverage)

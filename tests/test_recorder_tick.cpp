@@ -3,7 +3,9 @@
 
 #include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
+#include "support/program.h"
 #include "support/recording.h"
+#include "support/samples.h"
 #include "toolkit/errors.h"
 
 #include <functional>
@@ -377,4 +379,44 @@ TEST_F(Tick, NoTickStartsWhileATicksBoxIsOpen)
     EXPECT_EQ(boxes.questions, 1 + 1);
     EXPECT_EQ(boxes.errors, 1);
     EXPECT_TRUE(boxes.allConsumed());
+}
+
+TEST(WindBinning, WindowMethodUsesTheRecordingTolerances)
+{
+    testenv::Program program;
+    program.create();
+    rangesw = 3;
+    rangeaw = 5;
+    const Tvent r = polairedubateau->levent(Tvent{5.5, 19});
+    EXPECT_EQ(r.vitesse, 8);
+    EXPECT_EQ(r.angle, 24);
+    Tvent kept{8, 48};
+    rangesw = 1;
+    rangeaw = 2;
+    polairedubateau->levent(Tvent{50, 28}, kept);
+    EXPECT_EQ(kept.vitesse, 8);
+    EXPECT_EQ(kept.angle, 48);
+}
+
+using testenv::echantillons;
+
+TEST(AveragingFilter, ReadsTheSettingsAndResetsBothCounts)
+{
+    dureemoyenne = 3;
+    seuilecart = 1;
+    seuilecartvvent = 1;
+    seuilecartdirvent = 1;
+    nbvent = 7;
+    nbvitesse = 7;
+    const Tmoyennes none = filtremoyenne(echantillons({6, 6}, {{10, 40}}));
+    EXPECT_EQ(none.vitesse, 0);
+    EXPECT_EQ(nbvent, 0);
+    EXPECT_EQ(nbvitesse, 0);
+    nbvent = 3;
+    nbvitesse = 3;
+    const Tmoyennes m = filtremoyenne(echantillons({6, 6, 6, 9}, {{10, 40}}));
+    EXPECT_DOUBLE_EQ(m.vitesse, 6);
+    EXPECT_EQ(nbvent, 0);
+    EXPECT_EQ(nbvitesse, 0);
+    dureemoyenne = seuilecart = seuilecartvvent = seuilecartdirvent = 0;
 }

@@ -9,6 +9,7 @@
 #include "recorder/lespolaires.h"
 #include "recorder/nom.h"
 #include "recorder/renam.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/form.h"
 #include "toolkit/termination.h"
@@ -34,6 +35,7 @@ void prepareApplication()
     font.setPixelSize(12);
     QApplication::setFont(font);
     tk::installActivationTracker();
+    tk::installErrorBox();
 }
 
 void creefenetres()

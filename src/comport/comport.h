@@ -1,9 +1,9 @@
 #pragma once
 
-// The serial port the instruments talk on, and the framer that cuts the
-// received bytes into packets.
+// The serial port the instruments talk on; its framer, which cuts the
+// received bytes into packets, is plain computation (comport_framer.h).
 
-#include "toolkit/dispatch.h"
+#include "comport/model/comport_framer.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -77,39 +77,6 @@ private:
     bool failureShown_ = false;
     bool handlingRead_ = false;
     std::array<char, readSize> readBuffer_{};
-};
-
-// Cuts a byte stream into packets from the start text through the stop
-// text, both included. Text before the start is dropped; a start inside a
-// packet is part of it; the buffer is dropped when it reaches the size
-// limit without a whole packet. Bytes are read as Latin-1 characters.
-class ComDataPacket {
-public:
-    QString startString = QStringLiteral("$");
-    QString stopString = QStringLiteral("\n");
-    int maxBufferSize = 1024;
-
-    // Feeds bytes; runs onPacket once for each whole packet, each run an
-    // event of its own.
-    void feed(const QByteArray &bytes) { feed(bytes.constData(), bytes.size()); }
-    void feed(const char *data, qsizetype size);
-    // Drops a packet begun and not yet ended.
-    void reset();
-
-    std::function<void(const QString &)> onPacket;
-
-private:
-    void cacheStrings();
-    qsizetype seekStart(const char *data, qsizetype pos, qsizetype size);
-    qsizetype gather(const char *data, qsizetype pos, qsizetype size);
-    void deliver();
-
-    bool inPacket_ = false;
-    // The packet begun; before a start, the tail that may begin a start
-    // text of several characters.
-    std::string buffer_;
-    QString cachedStart_ = QStringLiteral("$"), cachedStop_ = QStringLiteral("\n");
-    std::string start_ = "$", stop_ = "\n";
 };
 
 } // namespace comport

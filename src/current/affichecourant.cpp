@@ -2,6 +2,7 @@
 
 #include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
+#include "toolkit/colours.h"
 #include "toolkit/rounding.h"
 
 #include <QFontMetrics>
@@ -16,12 +17,12 @@ namespace affichecourant {
 
 namespace {
 
-const QColor creme(255, 251, 240);
-const QColor argent(192, 192, 192);
-const QColor marron(128, 0, 0);
-const QColor rouge(255, 0, 0);
-const QColor vert(0, 128, 0);
-const QColor noir(0, 0, 0);
+const QColor &creme = tk::colours::cream;
+const QColor &argent = tk::colours::silver;
+const QColor &marron = tk::colours::maroon;
+const QColor &rouge = tk::colours::red;
+const QColor &vert = tk::colours::green;
+const QColor &noir = tk::colours::black;
 
 // The design's client size; the window cannot be resized.
 constexpr int largeurfenetre = 196;

@@ -5,6 +5,7 @@
 #include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "recorder/model/lespolaires_looks.h"
+#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
 
 namespace lespolaires {
@@ -13,7 +14,7 @@ using looks::red;
 
 namespace {
 
-const QColor navy(0, 0, 128);
+using tk::colours::navy;
 
 QString nombre(double v)
 {
@@ -166,7 +167,7 @@ void Tpolairedubateau::enregistrerlesnouveaupoint()
     case Tdecision::Demander: {
         Timer1->setEnabled(false);
         const tk::Answer a = tk::askQuestion(QStringLiteral("Recording a new point"),
-                                             questionremplacement(ancien, t, 24 + 8 * (row - 1)));
+                                             questionremplacement(ancien, t, polargrid::windAngle(row)));
         if (a == tk::Answer::Yes) {
             ecritpoint(col, row, t);
         } else if (a == tk::Answer::Cancel) {

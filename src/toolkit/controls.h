@@ -19,6 +19,12 @@
 // - every control: a right click is a context request offered to the
 //   control under the mouse, then to its parents until one handles it.
 // Handlers run behind the error barrier (tk::fire).
+//
+// The code is split by family: labels and the timer in controls.cpp;
+// buttons, check boxes and radio groups in controls_buttons.cpp; the check
+// list in controls_lists.cpp; edits, combo boxes and memos in
+// controls_edits.cpp; panels, group boxes, shapes and images in
+// controls_frames.cpp.
 
 #include "toolkit/anchors.h"
 #include "toolkit/canvas.h"

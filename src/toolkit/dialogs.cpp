@@ -141,6 +141,11 @@ void showError(const QString &text)
     dialogs().error(text);
 }
 
+void installErrorBox()
+{
+    setErrorReport(showError);
+}
+
 void ScreenDialogs::message(const QString &text)
 {
     NestedLoopScope scope;

@@ -51,6 +51,9 @@ void showMessage(const QString &text);
 bool askWarningYesNo(const QString &text);
 Answer askQuestion(const QString &title, const QString &text);
 void showError(const QString &text);
+// Makes the error barrier show its errors in the error box (through the
+// seam); the application does it once it exists.
+void installErrorBox();
 
 // The window a box, dialog or modal window opens over: the program's
 // active window; when none of the program's windows is active (another

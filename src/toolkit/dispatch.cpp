@@ -1,11 +1,12 @@
 #include "toolkit/dispatch.h"
 
-#include "toolkit/dialogs.h"
 #include "toolkit/errors.h"
 
 #include <QString>
 
+#include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace tk {
 
@@ -13,6 +14,13 @@ namespace {
 
 int depth = 0;
 int creating = 0;
+
+void toStandardError(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+ErrorReport report = toStandardError;
 
 bool runGuarded(const Handler &h)
 {
@@ -26,14 +34,19 @@ bool runGuarded(const Handler &h)
         return true;
     } catch (const SilentAbort &) {
     } catch (const std::exception &e) {
-        showError(QString::fromStdString(e.what()));
+        report(QString::fromStdString(e.what()));
     } catch (...) {
-        showError(QStringLiteral("Unknown error"));
+        report(QStringLiteral("Unknown error"));
     }
     return false;
 }
 
 } // namespace
+
+void setErrorReport(ErrorReport r)
+{
+    report = r ? std::move(r) : ErrorReport(toStandardError);
+}
 
 bool fire(const Handler &h)
 {

@@ -8,12 +8,24 @@
 // on. tk::SilentAbort ends it without a box. A handler that code runs from
 // inside another handler is part of that handler: its error travels up to
 // the outer barrier, as if the code had been written inline.
+//
+// The barrier itself needs no window: it tells an error to the report
+// set below. The toolkit sets it to show the error box when the
+// application starts (tk::installErrorBox); until then an error goes to
+// the standard error stream.
 
 #include <functional>
+
+class QString;
 
 namespace tk {
 
 using Handler = std::function<void()>;
+
+using ErrorReport = std::function<void(const QString &text)>;
+// Sets where the barrier tells an error; an empty report puts the standard
+// error stream back.
+void setErrorReport(ErrorReport report);
 
 // Runs h (if set) behind the barrier, or directly when already inside one.
 // Returns false when the handler ended on an error (shown) or a silent abort.
