@@ -1,12 +1,15 @@
-// Controls whose look goes back and forth keep what they show exactly, and
-// cost the style's caches nothing more each time a look comes back.
+// Controls whose look goes back and forth: a button's colours and a list's
+// scroll bar keep what they show exactly, and cost the style's caches and
+// the screen nothing more each time a look comes back.
 
 #include "support/paintcounter.h"
 #include "toolkit/controls.h"
+#include "toolkit/listbox.h"
 #include "toolkit/steadypalette.h"
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTest>
 #include <QWidget>
@@ -83,4 +86,51 @@ TEST(Button, AFontColourGoingBackAndForthDrawsOnePalettePerLook)
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     EXPECT_EQ(button->grab().toImage(), fresh->grab().toImage());
+}
+
+TEST(ListBox, TheScrollBarPaintsOnlyWhenItsPictureChanges)
+{
+    struct Case {
+        const char *name;
+        int height;
+        bool barPaints;
+    };
+    const std::vector<Case> cases = {
+        // The main window's sentence list: one row, no room for a slider.
+        {"one row", 22, false},
+        {"five rows", 102, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shown = [&](QWidget &window, int lines) {
+            window.resize(200, 120);
+            auto *list = new tk::ListBox(&window);
+            list->setBounds(0, 0, 101, c.height);
+            for (int i = 0; i < lines; ++i)
+                list->insertLine(0, QStringLiteral("$IIMWV,%1.5,R,12.1,N,A*00").arg(i));
+            window.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+            return list;
+        };
+        auto settle = [](tk::ListBox *list) {
+            EXPECT_TRUE(QTest::qWaitFor([list] { return !list->refreshPending(); }, 2000));
+            QCoreApplication::processEvents();
+        };
+        QWidget window;
+        tk::ListBox *list = shown(window, 12);
+        settle(list);
+        ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+        PaintCounter barPaints(list->verticalScrollBar());
+        // As while recording: a line at a time at the top, the range growing.
+        for (int i = 12; i < 16; ++i) {
+            list->insertLine(0, QStringLiteral("$IIMWV,%1.5,R,12.1,N,A*00").arg(i));
+            settle(list);
+        }
+        EXPECT_EQ(barPaints.n > 0, c.barPaints);
+        // What shows is what a list made with these lines shows.
+        QWidget other;
+        tk::ListBox *fresh = shown(other, 16);
+        settle(fresh);
+        EXPECT_EQ(list->grab().toImage(), fresh->grab().toImage());
+    }
 }
