@@ -2,6 +2,7 @@
 // canvas and rounding.
 
 #include "support/mainwindow.h"
+#include "support/paintcounter.h"
 #include "support/scripted_dialogs.h"
 #include "toolkit/anchors.h"
 #include "toolkit/canvas.h"
@@ -675,21 +676,6 @@ TEST(StringGrid, CellEditorStandsOnTheSelectedCellWhileEditable)
     QTest::keyClicks(&g, QStringLiteral("9"));
     EXPECT_EQ(g.cells(2, 3), QStringLiteral("5"));
 }
-
-namespace {
-
-// Counts the paints a widget receives.
-struct PaintCounter : QObject {
-    explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        n += e->type() == QEvent::Paint;
-        return false;
-    }
-    int n = 0;
-};
-
-} // namespace
 
 TEST(ControlLooks, SettingWhatAControlShowsAlreadyPaintsNothingAndKeepsItsLook)
 {

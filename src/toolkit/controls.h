@@ -29,6 +29,7 @@
 #include "toolkit/anchors.h"
 #include "toolkit/canvas.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/steadypalette.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -152,6 +153,10 @@ public:
 protected:
     QPalette::ColorRole backgroundRole() const override { return QPalette::Button; }
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    SteadyPalettes looks_;
 };
 
 class CheckBox : public Control<QCheckBox> {

@@ -1,17 +1,76 @@
 #include "toolkit/listbox.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 
 namespace tk {
 
+namespace {
+
+// A scroll bar that asks for a repaint only when its picture changes. A
+// list one row high shows no slider, so the range moving as lines come and
+// go would repaint it (and the controls that overlap it) for nothing. The
+// picture is compared while no pointer is on the bar, where hovering and
+// pressing add to what it shows, and only with styles whose scroll bars do
+// not flash on a change.
+class SteadyScrollBar : public QScrollBar {
+public:
+    SteadyScrollBar() : QScrollBar(Qt::Vertical) {}
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change != SliderOrientationChange && steady() && picture() == shown_)
+            return;
+        QScrollBar::sliderChange(change);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        shown_ = steady() ? picture() : QImage();
+    }
+
+private:
+    bool steady() const
+    {
+        return isVisible() && !underMouse() && QGuiApplication::mouseButtons() == Qt::NoButton &&
+               !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this);
+    }
+
+    // What a paint draws now, as the bar paints itself with no pointer on it.
+    QImage picture() const
+    {
+        const qreal ratio = devicePixelRatio();
+        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        return image;
+    }
+
+    // The picture of the last paint; null when it was not taken.
+    QImage shown_;
+};
+
+} // namespace
+
 ListBox::ListBox(QWidget *parent) : Control<QAbstractScrollArea>(parent)
 {
+    setVerticalScrollBar(new SteadyScrollBar);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
