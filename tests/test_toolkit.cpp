@@ -318,18 +318,21 @@ TEST(Label, OnADrawingWindowLiesOnItsSurfaceInOrderWithTheDrawing)
     QFont font(QStringLiteral("Arial Narrow"));
     font.setPixelSize(14);
     font.setBold(true);
+    const auto setUp = [&](tk::Label &l) {
+        l.setFont(font);
+        l.setColor(silver);
+        l.setFontColor(Qt::black);
+        l.setAutoSize(false);
+        l.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l.setIndent(4);
+        l.setBounds(10, 20, 40, 22);
+    };
     // The same label on a window that paints nothing itself.
     tk::Form plain;
     plain.setClientSize(100, 60);
     plain.setColor(cream);
     tk::Label twin(&plain, QStringLiteral("8 Nds"));
-    twin.setFont(font);
-    twin.setColor(silver);
-    twin.setFontColor(Qt::black);
-    twin.setAutoSize(false);
-    twin.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    twin.setIndent(4);
-    twin.setBounds(10, 20, 40, 22);
+    setUp(twin);
     const QImage alone = plain.grab().toImage().copy(twin.geometry());
 
     tk::Form form;
@@ -339,13 +342,7 @@ TEST(Label, OnADrawingWindowLiesOnItsSurfaceInOrderWithTheDrawing)
     c.brush = {cream, false};
     c.fillRect(0, 0, 100, 60);
     tk::Label label(&form, QStringLiteral("8 Nds"));
-    label.setFont(font);
-    label.setColor(silver);
-    label.setFontColor(Qt::black);
-    label.setAutoSize(false);
-    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label.setIndent(4);
-    label.setBounds(10, 20, 40, 22);
+    setUp(label);
     const QRect r = label.geometry();
     ASSERT_EQ(r, twin.geometry());
     // It shows on the surface as it would on its own, and paints nothing above it.
