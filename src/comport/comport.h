@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <cstddef>
@@ -17,6 +19,7 @@
 #include <string>
 
 class QSerialPort;
+class QSocketNotifier;
 
 namespace comport {
 
@@ -60,9 +63,17 @@ public:
     std::function<void(const QByteArray &)> onReceived;
     // The most bytes one call of onReceived carries.
     static constexpr std::size_t readSize = 4096;
+    // After a read the port lets what follows gather this long before it
+    // reads again: bytes that come alone are read at once, a steady stream
+    // is read four times a second (the sentence lists show it no oftener),
+    // and the program wakes four times a second instead of once a sentence.
+    static constexpr int gatherInterval = 250;
 
 private:
     void readAvailable();
+    // The port's notifier of bytes to read, held off while bytes gather.
+    void holdReads();
+    void resumeReads();
     // The operating system's error number for the failed open of the
     // current port.
     int openError() const;
@@ -77,6 +88,8 @@ private:
     bool failureShown_ = false;
     bool handlingRead_ = false;
     std::array<char, readSize> readBuffer_{};
+    QPointer<QSocketNotifier> readNotifier_;
+    QTimer gather_;
 };
 
 } // namespace comport
