@@ -119,9 +119,32 @@ void ComPort::open()
 void ComPort::close()
 {
     gather_.stop();
+    intakeStart_.invalidate();
     readNotifier_.clear();
     if (serial_->isOpen())
         serial_->close();
+}
+
+void ComPort::paceReads(std::size_t taken)
+{
+    if (taken == 0)
+        return;
+    if (!intakeStart_.isValid() || intakeStart_.elapsed() > 2 * gatherInterval) {
+        // After a silence the pace is not known yet.
+        intakeStart_.start();
+        intake_ = taken;
+        return;
+    }
+    intake_ += taken;
+    // A twentieth of a second of the line tells its pace.
+    const qint64 ms = intakeStart_.elapsed();
+    if (ms < 50)
+        return;
+    if (intake_ * gatherInterval < holdBelow * static_cast<std::size_t>(ms)) {
+        holdReads();
+        intakeStart_.start();
+        intake_ = 0;
+    }
 }
 
 void ComPort::holdReads()
@@ -178,20 +201,22 @@ void ComPort::readAvailable()
         return;
     }
     handlingRead_ = true;
-    // Qt's port asks for its next bytes while we read them: the hold is set
+    // Qt's port asks for its next bytes while we read them: a hold is set
     // once this read is over, whichever way it ends.
     struct Done {
         ComPort &port;
+        std::size_t taken = 0;
         ~Done()
         {
             port.handlingRead_ = false;
-            port.holdReads();
+            port.paceReads(taken);
         }
     } done{*this};
     for (;;) {
         const qint64 n = serial_->read(readBuffer_.data(), static_cast<qint64>(readBuffer_.size()));
         if (n <= 0)
             return;
+        done.taken += static_cast<std::size_t>(n);
         if (onReceived) {
             const QByteArray bytes = QByteArray::fromRawData(readBuffer_.data(), static_cast<qsizetype>(n));
             tk::fire([&] { onReceived(bytes); });

@@ -6,6 +6,7 @@
 #include "comport/model/comport_framer.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -63,14 +64,19 @@ public:
     std::function<void(const QByteArray &)> onReceived;
     // The most bytes one call of onReceived carries.
     static constexpr std::size_t readSize = 4096;
-    // After a read the port lets what follows gather this long before it
-    // reads again: bytes that come alone are read at once, a steady stream
-    // is read four times a second (the sentence lists show it no oftener),
-    // and the program wakes four times a second instead of once a sentence.
-    static constexpr int gatherInterval = 250;
+    // An instrument line is read twice a second instead of once a
+    // sentence: once the line's pace is known and a hold would gather
+    // fewer than holdBelow bytes (far less than the terminal keeps), the
+    // port lets the bytes that follow a read gather for gatherInterval.
+    // The first bytes after a silence, and a line faster than that, are
+    // read as they come.
+    static constexpr int gatherInterval = 500;
+    static constexpr std::size_t holdBelow = 1024;
 
 private:
     void readAvailable();
+    // After a read that took bytes: holds the next reads when the pace allows.
+    void paceReads(std::size_t taken);
     // The port's notifier of bytes to read, held off while bytes gather.
     void holdReads();
     void resumeReads();
@@ -90,6 +96,9 @@ private:
     std::array<char, readSize> readBuffer_{};
     QPointer<QSocketNotifier> readNotifier_;
     QTimer gather_;
+    // The bytes read since intakeStart_, which tell the line's pace.
+    QElapsedTimer intakeStart_;
+    std::size_t intake_ = 0;
 };
 
 } // namespace comport
