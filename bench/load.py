@@ -54,9 +54,13 @@ def stream(n):
     return [s.encode("latin-1") for s in out[:n]]
 
 
-def write_folder(folder, port):
+def write_folder(folder, port, colours):
     for d in ("config", "polaires/ocpn", "polaires/maxs", "polaires/qtv"):
         os.makedirs(os.path.join(folder, d), exist_ok=True)
+    # The colour table the build puts beside the program; without it every
+    # background and curve is black, which is not what a user sees.
+    if os.path.exists(colours):
+        shutil.copy2(colours, os.path.join(folder, "config", "confcouleur"))
 
     def put(name, data):
         with open(os.path.join(folder, "config", name), "wb") as f:
@@ -252,7 +256,8 @@ def main():
         program = os.path.join(folder, "venliro")
         shutil.copy2(args.program, program)
         line = Pty()
-        write_folder(folder, line.slave)
+        write_folder(folder, line.slave,
+                     os.path.join(os.path.dirname(os.path.abspath(args.program)), "config", "confcouleur"))
         ptys = [line]
 
         xvfb, display = start_display(log)

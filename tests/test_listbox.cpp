@@ -3,6 +3,8 @@
 
 #include "toolkit/listbox.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -193,5 +195,58 @@ TEST(ListBox, ChangesOfOneEventPaintOnce)
         c.change();
         shown.settle();
         EXPECT_EQ(list.paintCount() - before, c.paints) << c.name;
+    }
+}
+
+// A row's text is drawn without the general text lay-out, for speed: it must
+// give the very pixels of drawing the line in the row's rectangle as one
+// left-aligned, vertically centred line, cut at the rectangle.
+TEST(ListBox, RowTextPaintsWhatTheGeneralTextDrawingPaints)
+{
+    struct Font {
+        const char *family;
+        int pixels;
+        bool bold;
+    };
+    const std::vector<Font> fonts = {
+        {"Liberation Sans", 12, false}, {"Liberation Sans", 13, true}, {"DejaVu Sans", 11, false},
+        {"Liberation Serif", 17, false}};
+    // Rows shorter than the font, fitting it, and taller; odd and even.
+    const std::vector<int> heights = {9, 15, 16, 20, 22, 31};
+    const QStringList texts = {
+        QStringLiteral("$IIMWV,226.5,R,12.2,N,A*0F"),
+        QStringLiteral("$GPRMC,123521,A,4807.038,N,01131.000,E,5.2,084.4,230394,003.1,W*6A and more past the end"),
+        QStringLiteral("AVATAR T, W. Yo P, LT fi fl"), // kerning pairs and ligatures
+        QStringLiteral("No data"),
+        QStringLiteral("48\u00b0 07.038' N \u00e9t\u00e9"),
+        QString(),
+    };
+    for (const Font &f : fonts) {
+        QFont font{QLatin1String(f.family)};
+        font.setPixelSize(f.pixels);
+        font.setBold(f.bold);
+        for (int h : heights) {
+            const QSize size(160, 3 * h);
+            QImage fast(size, QImage::Format_ARGB32_Premultiplied), general(size, QImage::Format_ARGB32_Premultiplied);
+            fast.fill(Qt::white);
+            general.fill(Qt::white);
+            for (int t = 0; t < texts.size(); t += 3) {
+                fast.fill(Qt::white);
+                general.fill(Qt::white);
+                QPainter pf(&fast), pg(&general);
+                pf.setFont(font);
+                pg.setFont(font);
+                for (int r = 0; r < 3 && t + r < texts.size(); ++r) {
+                    const QRect row(0, r * h, size.width(), h);
+                    tk::ListBox::paintRowText(pf, row, texts[t + r]);
+                    pg.drawText(row.adjusted(tk::ListBox::rowMargin, 0, 0, 0),
+                                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texts[t + r]);
+                }
+                pf.end();
+                pg.end();
+                EXPECT_EQ(fast, general) << f.family << " " << f.pixels << " px, rows of " << h << ", lines from "
+                                         << t;
+            }
+        }
     }
 }

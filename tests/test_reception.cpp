@@ -10,6 +10,7 @@
 #include "support/program.h"
 #include "support/pty.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -257,6 +258,60 @@ TEST(SerialPort, ALongBurstArrivesWholeAndInOrder)
     }
     ASSERT_TRUE(waitFor([&] { return polairedubateau->ListBox1->count() >= sent.size(); }));
     EXPECT_EQ(lines(polairedubateau->ListBox1), sent);
+}
+
+TEST(SerialPort, ALineIsReadTwiceASecondAFloodAndTheFirstBytesAfterASilenceAtOnce)
+{
+    testenv::PseudoTerminal pty;
+    comport::ComPort port;
+    port.setPort(pty.slave);
+    tk::fire([&] { port.open(); });
+    ASSERT_TRUE(port.connected());
+    QByteArray received;
+    int reads = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastRead = 0;
+    port.onReceived = [&](const QByteArray &bytes) {
+        received += bytes;
+        ++reads;
+        lastRead = clock.elapsed();
+    };
+    QByteArray sent;
+    const auto play = [&](const QByteArray &chunk, int everyMs, int forMs) {
+        const qint64 end = clock.elapsed() + forMs;
+        int i = 0;
+        while (clock.elapsed() < end) {
+            const QByteArray bytes = chunk + QByteArray::number(i++) + "\r\n";
+            ASSERT_TRUE(pty.write(bytes));
+            sent += bytes;
+            QTest::qWait(everyMs);
+        }
+    };
+    const auto whole = [&] { return QTest::qWaitFor([&] { return received.size() == sent.size(); }, 3000); };
+
+    // A 4800-baud line's pace, 2.4 seconds: read about twice a second
+    // instead of 60 times, every byte in order.
+    play("$HCHDG,63.5,,,7.1,W*0D", 40, 2400);
+    ASSERT_TRUE(whole());
+    EXPECT_EQ(received, sent);
+    EXPECT_LE(reads, 10);
+
+    // After a silence the first bytes are read as they come.
+    QTest::qWait(1500);
+    const qint64 written = clock.elapsed();
+    play("$IIMWV,226.5,R,12.2,N,A*0F", 1, 1);
+    ASSERT_TRUE(whole());
+    EXPECT_LT(lastRead - written, 250);
+
+    // A line far faster than an instrument's (20 kB/s) is never held: its
+    // last bytes come without waiting for a hold to end.
+    QTest::qWait(1500);
+    play(QByteArray(200, 'x'), 10, 1000);
+    const qint64 end = clock.elapsed();
+    ASSERT_TRUE(whole());
+    EXPECT_EQ(received, sent);
+    EXPECT_LT(lastRead - end, comport::ComPort::gatherInterval / 2);
 }
 
 TEST(SerialPort, ClosesWhenTheDeviceGoesAway)

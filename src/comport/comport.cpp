@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSerialPort>
+#include <QSocketNotifier>
 
 #include <cerrno>
 
@@ -17,6 +18,9 @@ namespace comport {
 ComPort::ComPort(QObject *parent) : QObject(parent), serial_(std::make_unique<QSerialPort>())
 {
     QObject::connect(serial_.get(), &QSerialPort::readyRead, this, [this] { readAvailable(); });
+    gather_.setSingleShot(true);
+    gather_.setInterval(gatherInterval);
+    QObject::connect(&gather_, &QTimer::timeout, this, [this] { resumeReads(); });
     // When the device goes away the port reports a read error on every turn
     // of the event loop while it stays open: close it on the first one, once
     // the current event is over, and leave the rest to the program's rules.
@@ -100,6 +104,11 @@ void ComPort::open()
         throw tk::SilentAbort{};
     }
     ++openings_;
+    // Qt's port reads on a notifier of its own, made on opening.
+    readNotifier_.clear();
+    for (QSocketNotifier *n : serial_->findChildren<QSocketNotifier *>())
+        if (n->type() == QSocketNotifier::Read)
+            readNotifier_ = n;
     // Linux raises both lines on open. A pseudo-terminal has neither line
     // and refuses both requests, which changes nothing.
     serial_->setDataTerminalReady(false);
@@ -109,8 +118,50 @@ void ComPort::open()
 
 void ComPort::close()
 {
+    gather_.stop();
+    intakeStart_.invalidate();
+    readNotifier_.clear();
     if (serial_->isOpen())
         serial_->close();
+}
+
+void ComPort::paceReads(std::size_t taken)
+{
+    if (taken == 0)
+        return;
+    if (!intakeStart_.isValid() || intakeStart_.elapsed() > 2 * gatherInterval) {
+        // After a silence the pace is not known yet.
+        intakeStart_.start();
+        intake_ = taken;
+        return;
+    }
+    intake_ += taken;
+    // A twentieth of a second of the line tells its pace.
+    const qint64 ms = intakeStart_.elapsed();
+    if (ms < 50)
+        return;
+    if (intake_ * gatherInterval < holdBelow * static_cast<std::size_t>(ms)) {
+        holdReads();
+        intakeStart_.start();
+        intake_ = 0;
+    }
+}
+
+void ComPort::holdReads()
+{
+    // A port whose notifier cannot be found reads each time bytes come.
+    if (!readNotifier_ || !serial_->isOpen())
+        return;
+    readNotifier_->setEnabled(false);
+    gather_.start();
+}
+
+void ComPort::resumeReads()
+{
+    // What came meanwhile is read on the next turn of the event loop, and
+    // the first bytes of a silence are read as soon as they come.
+    if (readNotifier_ && serial_->isOpen())
+        readNotifier_->setEnabled(true);
 }
 
 int ComPort::openError() const
@@ -150,14 +201,22 @@ void ComPort::readAvailable()
         return;
     }
     handlingRead_ = true;
+    // Qt's port asks for its next bytes while we read them: a hold is set
+    // once this read is over, whichever way it ends.
     struct Done {
-        bool &flag;
-        ~Done() { flag = false; }
-    } done{handlingRead_};
+        ComPort &port;
+        std::size_t taken = 0;
+        ~Done()
+        {
+            port.handlingRead_ = false;
+            port.paceReads(taken);
+        }
+    } done{*this};
     for (;;) {
         const qint64 n = serial_->read(readBuffer_.data(), static_cast<qint64>(readBuffer_.size()));
         if (n <= 0)
             return;
+        done.taken += static_cast<std::size_t>(n);
         if (onReceived) {
             const QByteArray bytes = QByteArray::fromRawData(readBuffer_.data(), static_cast<qsizetype>(n));
             tk::fire([&] { onReceived(bytes); });

@@ -6,8 +6,11 @@
 #include "comport/model/comport_framer.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <cstddef>
@@ -17,6 +20,7 @@
 #include <string>
 
 class QSerialPort;
+class QSocketNotifier;
 
 namespace comport {
 
@@ -60,9 +64,22 @@ public:
     std::function<void(const QByteArray &)> onReceived;
     // The most bytes one call of onReceived carries.
     static constexpr std::size_t readSize = 4096;
+    // An instrument line is read twice a second instead of once a
+    // sentence: once the line's pace is known and a hold would gather
+    // fewer than holdBelow bytes (far less than the terminal keeps), the
+    // port lets the bytes that follow a read gather for gatherInterval.
+    // The first bytes after a silence, and a line faster than that, are
+    // read as they come.
+    static constexpr int gatherInterval = 500;
+    static constexpr std::size_t holdBelow = 1024;
 
 private:
     void readAvailable();
+    // After a read that took bytes: holds the next reads when the pace allows.
+    void paceReads(std::size_t taken);
+    // The port's notifier of bytes to read, held off while bytes gather.
+    void holdReads();
+    void resumeReads();
     // The operating system's error number for the failed open of the
     // current port.
     int openError() const;
@@ -77,6 +94,11 @@ private:
     bool failureShown_ = false;
     bool handlingRead_ = false;
     std::array<char, readSize> readBuffer_{};
+    QPointer<QSocketNotifier> readNotifier_;
+    QTimer gather_;
+    // The bytes read since intakeStart_, which tell the line's pace.
+    QElapsedTimer intakeStart_;
+    std::size_t intake_ = 0;
 };
 
 } // namespace comport

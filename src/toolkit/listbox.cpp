@@ -11,6 +11,9 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -21,7 +24,9 @@ namespace {
 // go would repaint it (and the controls that overlap it) for nothing. The
 // picture is compared while no pointer is on the bar, where hovering and
 // pressing add to what it shows, and only with styles whose scroll bars do
-// not flash on a change.
+// not flash on a change. Pictures are kept by what the style paints them
+// from, so a bar going through the same few states again (a list filled and
+// emptied once a second) compares kept pictures instead of drawing them.
 class SteadyScrollBar : public QScrollBar {
 public:
     SteadyScrollBar() : QScrollBar(Qt::Vertical) {}
@@ -29,7 +34,7 @@ public:
 protected:
     void sliderChange(SliderChange change) override
     {
-        if (change != SliderOrientationChange && steady() && picture() == shown_)
+        if (change != SliderOrientationChange && steady() && shown_ && samePicture(*shown_, state()))
             return;
         QScrollBar::sliderChange(change);
     }
@@ -37,33 +42,82 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QScrollBar::paintEvent(event);
-        shown_ = steady() ? picture() : QImage();
+        if (steady())
+            shown_ = state();
+        else
+            shown_.reset();
     }
 
 private:
+    // What the style paints the bar from, with no pointer on it.
+    struct State {
+        QStyleOptionSlider option;
+        const QStyle *style = nullptr;
+        qreal ratio = 1;
+        bool operator==(const State &o) const
+        {
+            const QStyleOptionSlider &a = option, &b = o.option;
+            return style == o.style && ratio == o.ratio && a.rect == b.rect && a.state == b.state &&
+                   a.direction == b.direction && a.palette.cacheKey() == b.palette.cacheKey() &&
+                   a.palette.resolveMask() == b.palette.resolveMask() && a.minimum == b.minimum &&
+                   a.maximum == b.maximum && a.sliderPosition == b.sliderPosition && a.sliderValue == b.sliderValue &&
+                   a.singleStep == b.singleStep && a.pageStep == b.pageStep && a.orientation == b.orientation &&
+                   a.upsideDown == b.upsideDown && a.subControls == b.subControls &&
+                   a.activeSubControls == b.activeSubControls;
+        }
+    };
+
     bool steady() const
     {
         return isVisible() && !underMouse() && QGuiApplication::mouseButtons() == Qt::NoButton &&
                !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this);
     }
 
-    // What a paint draws now, as the bar paints itself with no pointer on it.
-    QImage picture() const
+    State state() const
     {
-        const qreal ratio = devicePixelRatio();
-        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        option.subControls = QStyle::SC_All;
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-        return image;
+        State s;
+        initStyleOption(&s.option);
+        s.option.subControls = QStyle::SC_All;
+        s.style = style();
+        s.ratio = devicePixelRatio();
+        return s;
     }
 
-    // The picture of the last paint; null when it was not taken.
-    QImage shown_;
+    bool samePicture(const State &a, const State &b)
+    {
+        if (a == b)
+            return true;
+        const QImage before = picture(a);
+        return before == picture(b);
+    }
+
+    // What a paint draws in a state; the last few are kept.
+    QImage picture(const State &s)
+    {
+        for (std::size_t i = 0; i < kept_.size(); ++i) {
+            if (kept_[i].first == s) {
+                std::rotate(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(i),
+                            kept_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+                return kept_.front().second;
+            }
+        }
+        QImage image((QSizeF(s.option.rect.size()) * s.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(s.ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            s.style->drawComplexControl(QStyle::CC_ScrollBar, &s.option, &painter, this);
+        }
+        if (kept_.size() == keptPictures)
+            kept_.pop_back();
+        kept_.insert(kept_.begin(), {s, std::move(image)});
+        return kept_.front().second;
+    }
+
+    static constexpr std::size_t keptPictures = 32;
+    // The state of the last paint; none when it was not steady.
+    std::optional<State> shown_;
+    std::vector<std::pair<State, QImage>> kept_;
 };
 
 } // namespace
@@ -239,7 +293,6 @@ void ListBox::paintEvent(QPaintEvent *event)
     const int width = viewport()->width();
     const int first = top_ + std::max(0, area.top()) / rowHeight_;
     const int last = std::min(count() - 1, top_ + area.bottom() / rowHeight_);
-    const int margin = 3;
     for (int i = first; i <= last; ++i) {
         const QRect row(0, (i - top_) * rowHeight_, width, rowHeight_);
         const bool selected = i == selected_;
@@ -249,9 +302,28 @@ void ListBox::paintEvent(QPaintEvent *event)
         QString text = lines_[static_cast<std::size_t>(i)];
         text.remove(QLatin1Char('\r'));
         text.remove(QLatin1Char('\n'));
-        // A line longer than the row is cut at the row's end.
-        painter.drawText(row.adjusted(margin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        paintRowText(painter, row, text);
     }
+}
+
+void ListBox::paintRowText(QPainter &painter, const QRect &row, const QString &text)
+{
+    // The line at the row's left margin, centred in its height, cut at the
+    // row's end: the picture of drawing it as one line of text in the row's
+    // rectangle, without laying it out as a paragraph first (that lay-out
+    // is most of a row's cost, and a row is always one line).
+    const QRectF box = row.adjusted(rowMargin, 0, 0, 0);
+    const QFontMetricsF metrics(painter.font());
+    const qreal height = metrics.ascent() + metrics.descent();
+    const QPointF baseline(box.left(), box.top() + (box.height() - height) / 2 + metrics.ascent());
+    const bool spills = height > box.height();
+    if (spills) {
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+    }
+    painter.drawText(baseline, text);
+    if (spills)
+        painter.restore();
 }
 
 void ListBox::resizeEvent(QResizeEvent *event)

@@ -16,6 +16,8 @@
 
 #include <deque>
 
+class QPainter;
+
 namespace tk {
 
 // A line keeps its text exactly (line ends included) and is shown on one
@@ -57,6 +59,10 @@ public:
     bool refreshPending() const { return refresh_.isActive(); }
     // How often the lines were painted.
     int paintCount() const { return paints_; }
+    // A row's text as the list paints it: from rowMargin pixels in, centred
+    // in the row's height, cut at the row's edges.
+    static constexpr int rowMargin = 3;
+    static void paintRowText(QPainter &painter, const QRect &row, const QString &text);
 
 protected:
     QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
