@@ -372,6 +372,64 @@ TEST(Label, OnADrawingWindowLiesOnItsSurfaceInOrderWithTheDrawing)
     EXPECT_EQ(c.pixel(50, 20), cream.rgb() & 0xFFFFFF);
 }
 
+// A label on a surface keeps its picture between paints; after any change
+// the surface shows what a label made with the final settings shows.
+TEST(Label, OnASurfaceShowsEachChangeAsALabelMadeThatWay)
+{
+    const QColor cream(255, 251, 240), silver(192, 192, 192);
+    struct Case {
+        const char *name;
+        std::function<void(tk::Label &)> change;
+    };
+    const std::vector<Case> cases = {
+        {"caption", [](tk::Label &l) { l.setCaption(QStringLiteral("12 Nds")); }},
+        {"colour", [](tk::Label &l) { l.setColor(QColor(255, 0, 0)); }},
+        {"font colour", [](tk::Label &l) { l.setFontColor(QColor(0, 0, 128)); }},
+        {"font",
+         [](tk::Label &l) {
+             QFont f = l.font();
+             f.setBold(true);
+             l.setFont(f);
+         }},
+        {"disabled", [](tk::Label &l) { l.setEnabled(false); }},
+        {"alignment", [](tk::Label &l) { l.setAlignment(Qt::AlignRight | Qt::AlignVCenter); }},
+        {"indent", [](tk::Label &l) { l.setIndent(9); }},
+        {"size", [](tk::Label &l) { l.setBounds(10, 20, 52, 30); }},
+    };
+    const auto setUp = [&](tk::Label &l) {
+        l.setColor(silver);
+        l.setAutoSize(false);
+        l.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l.setBounds(10, 20, 40, 22);
+    };
+    const auto surfaceOf = [&](tk::Form &form) {
+        form.setClientSize(100, 60);
+        form.setColor(cream);
+        tk::Canvas &c = form.canvas();
+        c.brush = {cream, false};
+        c.fillRect(0, 0, 100, 60);
+    };
+    for (const Case &k : cases) {
+        tk::Form form;
+        surfaceOf(form);
+        tk::Label label(&form, QStringLiteral("8 Nds"));
+        setUp(label);
+        label.redraw(); // the picture is kept
+        k.change(label);
+        label.redraw();
+
+        // Its twin is set up before its window draws, so that the first
+        // picture it paints has the final settings.
+        tk::Form fresh;
+        tk::Label twin(&fresh, QStringLiteral("8 Nds"));
+        setUp(twin);
+        k.change(twin);
+        surfaceOf(fresh);
+        twin.redraw();
+        EXPECT_EQ(form.canvas().image(), fresh.canvas().image()) << k.name;
+    }
+}
+
 TEST(Label, MadeBeforeTheDrawingShowsWhenItsWindowIsShown)
 {
     // The window covers its surface after the label was made, before it is

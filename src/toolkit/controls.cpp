@@ -120,10 +120,30 @@ void Label::paintOn(Canvas &surface, const QRegion &clip, bool announce)
             if (here.isEmpty())
                 return;
             p.setClipRegion(clip & here);
-            paintText(p, here);
+            p.drawImage(here.topLeft(), picture(here.size(), surface.image().format()));
         },
         announce);
     painted_ = here;
+}
+
+Label::PictureKey Label::pictureKey(const QSize &size, QImage::Format format) const
+{
+    return {size,    format,      QLabel::text(), font(), color().isValid() ? color() : surfaceColor(),
+            palette().cacheKey(), isEnabled(), textFlags(), margin(), indent(), foregroundRole(), style()};
+}
+
+const QImage &Label::picture(const QSize &size, QImage::Format format)
+{
+    PictureKey key = pictureKey(size, format);
+    if (picture_.isNull() || !(key == pictureKey_)) {
+        // Drawn at the image's origin: the surface is shifted by whole
+        // pixels, so the text lies on the pixels exactly as drawn in place.
+        picture_ = QImage(size, format);
+        QPainter p(&picture_);
+        paintText(p, QRect(QPoint(0, 0), size));
+        pictureKey_ = std::move(key);
+    }
+    return picture_;
 }
 
 void Label::paintText(QPainter &p, const QRect &r)

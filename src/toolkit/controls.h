@@ -118,6 +118,26 @@ private:
     // Paints on the surface: the area it covered before and no longer does
     // back to the window's colour, then the label where it is now.
     void paintOn(Canvas &surface, const QRegion &clip, bool announce);
+    // The label as paintText draws it at the size given, on an image like
+    // the surface's: kept while nothing it is drawn from changes, since a
+    // window may repaint its labels every second.
+    const QImage &picture(const QSize &size, QImage::Format format);
+    struct PictureKey {
+        QSize size;
+        QImage::Format format = QImage::Format_Invalid;
+        QString text;
+        QFont font;
+        QColor back;
+        qint64 palette = 0;
+        bool enabled = true;
+        int flags = 0, margin = 0, indent = 0;
+        QPalette::ColorRole role = QPalette::WindowText;
+        const QStyle *style = nullptr;
+        bool operator==(const PictureKey &) const = default;
+    };
+    PictureKey pictureKey(const QSize &size, QImage::Format format) const;
+    PictureKey pictureKey_;
+    QImage picture_;
     bool autoSize_ = true;
     bool fitting_ = false;
     QRect painted_; // where it stands on the surface, empty when not there
