@@ -13,7 +13,7 @@ the port open and silent.
     bench/load.py build/venliro --rate 1000 --seconds 20 [--gpsd]
 
 Prints one line per state and exits 1 when --max-cpu is given and a share
-goes above it.
+goes above it, or --max-wakes and the program woke more often than that.
 """
 
 import argparse
@@ -239,6 +239,7 @@ def main():
     ap.add_argument("--states", default="recording,manual", help="recording, manual or both, comma-separated")
     ap.add_argument("--gpsd", action="store_true", help="measure gpsd on a twin pseudo-terminal")
     ap.add_argument("--max-cpu", type=float, help="fail when the program's share (%%) goes above this")
+    ap.add_argument("--max-wakes", type=float, help="fail when the program wakes more often a second than this")
     ap.add_argument("--memory-every", type=float, default=60, help="seconds between memory samples")
     ap.add_argument("--wrap", default="", help="a command that runs the program (valgrind ...); times out later")
     ap.add_argument("--pid-file", help="write the program's process id there, for a profiler")
@@ -314,7 +315,7 @@ def main():
             parts.append("venliro_wakes=%.1f/s" % ((wakes(venliro.pid) - woken) / wall))
             parts.append("rss_kib=" + "->".join(str(r) for r in rss))
             print(" ".join(parts), flush=True)
-            return shares["venliro"]
+            return shares["venliro"], (wakes(venliro.pid) - woken) / wall
 
         def window_id():
             out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Polar of"], env=env,
@@ -336,9 +337,12 @@ def main():
                 feed.restart()
             elif state != "recording":
                 raise SystemExit("unknown state " + state)
-            share = measure(state)
+            share, woke = measure(state)
             if args.max_cpu is not None and share > args.max_cpu:
                 print("  above %.2f%% of one core" % args.max_cpu, flush=True)
+                failed = True
+            if args.max_wakes is not None and woke > args.max_wakes:
+                print("  woken more than %.0f times a second" % args.max_wakes, flush=True)
                 failed = True
         if args.keep:
             subprocess.run(["import", "-window", "root", os.path.join(root, "shot.png")], env=env)
