@@ -208,9 +208,10 @@ TEST(ListBox, RowTextPaintsWhatTheGeneralTextDrawingPaints)
         int pixels;
         bool bold;
     };
-    const std::vector<Font> fonts = {
-        {"Liberation Sans", 12, false}, {"Liberation Sans", 13, true}, {"DejaVu Sans", 11, false},
-        {"Liberation Serif", 17, false}};
+    const std::vector<Font> fonts = {{"Liberation Sans", 12, false},
+                                     {"Liberation Sans", 13, true},
+                                     {"DejaVu Sans", 11, false},
+                                     {"Liberation Serif", 17, false}};
     // Rows shorter than the font, fitting it, and taller; odd and even.
     const std::vector<int> heights = {9, 15, 16, 20, 22, 31};
     const QStringList texts = {
@@ -244,8 +245,7 @@ TEST(ListBox, RowTextPaintsWhatTheGeneralTextDrawingPaints)
                 }
                 pf.end();
                 pg.end();
-                EXPECT_EQ(fast, general) << f.family << " " << f.pixels << " px, rows of " << h << ", lines from "
-                                         << t;
+                EXPECT_EQ(fast, general) << f.family << " " << f.pixels << " px, rows of " << h << ", lines from " << t;
             }
         }
     }

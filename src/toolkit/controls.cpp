@@ -128,8 +128,18 @@ void Label::paintOn(Canvas &surface, const QRegion &clip, bool announce)
 
 Label::PictureKey Label::pictureKey(const QSize &size, QImage::Format format) const
 {
-    return {size,    format,      QLabel::text(), font(), color().isValid() ? color() : surfaceColor(),
-            palette().cacheKey(), isEnabled(), textFlags(), margin(), indent(), foregroundRole(), style()};
+    return {size,
+            format,
+            QLabel::text(),
+            font(),
+            color().isValid() ? color() : surfaceColor(),
+            palette().cacheKey(),
+            isEnabled(),
+            textFlags(),
+            margin(),
+            indent(),
+            foregroundRole(),
+            style()};
 }
 
 const QImage &Label::picture(const QSize &size, QImage::Format format)
