@@ -127,17 +127,23 @@ def cpu_seconds(pid):
 
 
 def wakes(pid):
-    """Times the threads of a process went to sleep and were woken."""
-    total = 0
+    """Times each thread of a process went to sleep and was woken, by thread."""
+    counts = {}
     for tid in os.listdir("/proc/%d/task" % pid):
         try:
             with open("/proc/%d/task/%s/status" % (pid, tid)) as f:
                 for line in f:
                     if line.startswith("voluntary_ctxt_switches:"):
-                        total += int(line.split()[1])
+                        counts[tid] = int(line.split()[1])
         except FileNotFoundError:
             pass
-    return total
+    return counts
+
+
+def woken_since(pid, before):
+    """Wakes since the counts of wakes(): a thread that ended meanwhile (Qt's
+    pooled threads end when idle) takes its count with it and adds nothing."""
+    return sum(n - before.get(tid, 0) for tid, n in wakes(pid).items())
 
 
 def rss_kib(pid):
@@ -312,10 +318,11 @@ def main():
             rate = (feed.sent - sent0) / wall
             parts = ["state=%s" % state, "rate=%.0f/s" % rate, "seconds=%.0f" % wall]
             parts += ["%s_cpu=%.2f%%" % (n, shares[n]) for n, _ in pids]
-            parts.append("venliro_wakes=%.1f/s" % ((wakes(venliro.pid) - woken) / wall))
+            woke = woken_since(venliro.pid, woken) / wall
+            parts.append("venliro_wakes=%.1f/s" % woke)
             parts.append("rss_kib=" + "->".join(str(r) for r in rss))
             print(" ".join(parts), flush=True)
-            return shares["venliro"], (wakes(venliro.pid) - woken) / wall
+            return shares["venliro"], woke
 
         def window_id():
             out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Polar of"], env=env,
