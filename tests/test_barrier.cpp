@@ -1,8 +1,8 @@
 // The error barrier without any window: what an escaping error tells the
 // report, and that a handler run from inside another is part of it.
 
-#include "toolkit/dispatch.h"
-#include "toolkit/errors.h"
+#include "toolkit/model/barrier.h"
+#include "toolkit/model/errors.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "recorder/nom.h"
 #include "support/program.h"
 #include "support/pty.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include "support/testenv.h"
-#include "toolkit/errors.h"
+#include "toolkit/model/errors.h"
 
 #include <QFile>
 #include <QStringList>

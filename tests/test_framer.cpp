@@ -1,10 +1,10 @@
 // The packet framer, on its own: packets whatever the reads, its size
 // limit, and its error barrier around each packet.
 
-#include "comport/model/comport_framer.h"
+#include "comport/model/comdatapacket.h"
 #include "instruments/model/GPS.h"
-#include "toolkit/dispatch.h"
-#include "toolkit/errors.h"
+#include "toolkit/model/barrier.h"
+#include "toolkit/model/errors.h"
 
 #include <QStringList>
 

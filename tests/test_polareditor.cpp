@@ -7,7 +7,7 @@
 #include "recorder/model/editpolaire_tables.h"
 #include "recorder/renam.h"
 #include "support/recording.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

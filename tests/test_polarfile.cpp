@@ -3,7 +3,7 @@
 
 #include "recorder/lespolaires.h"
 #include "support/program.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <QDir>
 #include <QFile>

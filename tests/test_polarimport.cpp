@@ -7,9 +7,9 @@
 #include "recorder/model/editpolaire_tables.h"
 #include "recorder/model/exports.h"
 #include "support/recording.h"
-#include "toolkit/dispatch.h"
-#include "toolkit/errors.h"
-#include "toolkit/files.h"
+#include "toolkit/model/barrier.h"
+#include "toolkit/model/errors.h"
+#include "toolkit/model/files.h"
 
 #include <gtest/gtest.h>
 

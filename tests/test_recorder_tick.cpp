@@ -6,7 +6,7 @@
 #include "support/program.h"
 #include "support/recording.h"
 #include "support/samples.h"
-#include "toolkit/errors.h"
+#include "toolkit/model/errors.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "recorder/lespolaires.h"
 #include "support/pty.h"
 #include "support/recording.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <gtest/gtest.h>
 

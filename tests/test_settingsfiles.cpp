@@ -3,7 +3,7 @@
 
 #include "comport/comcombobox.h"
 #include "instruments/model/settingsfiles.h"
-#include "toolkit/errors.h"
+#include "toolkit/model/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "support/program.h"
 #include "support/pty.h"
 #include "support/settingswindow.h"
-#include "toolkit/colours.h"
-#include "toolkit/files.h"
+#include "toolkit/model/colours.h"
+#include "toolkit/model/files.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,10 +7,10 @@
 #include "toolkit/anchors.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
-#include "toolkit/errors.h"
 #include "toolkit/form.h"
 #include "toolkit/grid.h"
-#include "toolkit/rounding.h"
+#include "toolkit/model/errors.h"
+#include "toolkit/model/rounding.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 #include "recorder/editpolaire.h"
 #include "support/unitstate.h"
 #include "toolkit/controls.h"
-#include "toolkit/dispatch.h"
-#include "toolkit/files.h"
 #include "toolkit/form.h"
+#include "toolkit/model/barrier.h"
+#include "toolkit/model/files.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "comport/comport.h"
 
 #include "toolkit/dialogs.h"
-#include "toolkit/errors.h"
+#include "toolkit/model/errors.h"
 
 #include <QFile>
 #include <QSerialPort>

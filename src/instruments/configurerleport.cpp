@@ -6,8 +6,8 @@
 
 #include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
-#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/model/colours.h"
 
 #include <QAction>
 #include <QApplication>

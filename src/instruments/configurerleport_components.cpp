@@ -2,7 +2,7 @@
 
 #include "instruments/configurerleport.h"
 
-#include "toolkit/colours.h"
+#include "toolkit/model/colours.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/errors.h"
-#include "toolkit/files.h"
+#include "toolkit/model/errors.h"
+#include "toolkit/model/files.h"
 
 namespace lespolaires {
 

@@ -1,7 +1,7 @@
 // The main window's components at their design places.
 
 #include "recorder/lespolaires.h"
-#include "toolkit/colours.h"
+#include "toolkit/model/colours.h"
 
 #include <QLineEdit>
 #include <QPainter>

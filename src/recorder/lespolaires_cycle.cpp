@@ -11,8 +11,8 @@
 #include "recorder/model/lespolaires_looks.h"
 #include "recorder/nom.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/errors.h"
-#include "toolkit/files.h"
+#include "toolkit/model/errors.h"
+#include "toolkit/model/files.h"
 
 #include <exception>
 

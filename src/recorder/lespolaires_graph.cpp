@@ -3,7 +3,7 @@
 
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
-#include "toolkit/colours.h"
+#include "toolkit/model/colours.h"
 
 namespace lespolaires {
 

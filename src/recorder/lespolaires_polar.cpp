@@ -3,7 +3,7 @@
 #include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "support/testenv.h"
 
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "comport/model/comport_framer.h"
+#include "comport/model/comdatapacket.h"
 
 #include <algorithm>
 #include <cstring>

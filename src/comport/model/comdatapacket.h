@@ -2,7 +2,7 @@
 
 // The framer that cuts the bytes received on the serial port into packets.
 
-#include "toolkit/dispatch.h"
+#include "toolkit/model/barrier.h"
 
 #include <QByteArray>
 #include <QString>

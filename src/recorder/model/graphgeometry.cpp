@@ -1,6 +1,6 @@
 #include "recorder/model/graphgeometry.h"
 
-#include "toolkit/rounding.h"
+#include "toolkit/model/rounding.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "recorder/model/lespolaires_paths.h"
 
 #include "recorder/model/lespolaires_state.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 namespace lespolaires {
 

@@ -1,6 +1,6 @@
-#include "toolkit/dispatch.h"
+#include "toolkit/model/barrier.h"
 
-#include "toolkit/errors.h"
+#include "toolkit/model/errors.h"
 
 #include <QString>
 

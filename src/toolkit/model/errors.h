@@ -1,5 +1,9 @@
 #pragma once
 
+// The failures that end an event handler: the error barrier (barrier.h)
+// catches them, shows Error and IoError in the error box and ends the
+// handler; SilentAbort ends it without a word.
+
 #include <QString>
 
 #include <stdexcept>

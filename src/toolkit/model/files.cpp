@@ -1,6 +1,6 @@
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
-#include "toolkit/errors.h"
+#include "toolkit/model/errors.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,10 @@
 #pragma once
 
+// Rounding real numbers to whole numbers: to the nearest, an exact half
+// going to the even neighbour, everywhere the program rounds to a whole
+// number. The number texts' significant digits round half up and live
+// with them (instruments/model/GPS_numbers.h).
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
