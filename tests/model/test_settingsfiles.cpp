@@ -1,7 +1,7 @@
 // The settings files as bytes, and the rules that bring a setting's control
 // and variable in line.
 
-#include "comport/comcombobox.h"
+#include "comport/model/baudrates.h"
 #include "instruments/model/settingsfiles.h"
 #include "toolkit/model/errors.h"
 
