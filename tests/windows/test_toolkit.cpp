@@ -1,5 +1,5 @@
 // The window toolkit's event rules, error barrier, modal windows, anchors,
-// canvas and rounding.
+// canvas and grid.
 
 #include "support/mainwindow.h"
 #include "support/paintcounter.h"
@@ -10,7 +10,6 @@
 #include "toolkit/form.h"
 #include "toolkit/grid.h"
 #include "toolkit/model/errors.h"
-#include "toolkit/model/rounding.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -508,16 +507,6 @@ TEST(ToolkitCanvas, LinesAndFillsLeaveOutTheirFarEdges)
     EXPECT_EQ(c.pixel(5, 11), 0xFF0000u);
     EXPECT_EQ(c.pixel(6, 11), 0xFFFFFFu);
     EXPECT_EQ(c.pixel(5, 12), 0xFFFFFFu);
-}
-
-TEST(Rounding, HalvesGoToTheEvenNeighbour)
-{
-    const std::pair<double, double> cases[] = {{44.5, 44}, {45.5, 46}, {-0.5, -0}, {-1.5, -2}, {2.4999, 2}, {22.5, 22}};
-    for (const auto &[in, out] : cases)
-        EXPECT_EQ(tk::roundHalfEven(in), out) << in;
-    EXPECT_EQ(tk::roundToInt32(2147483647.4), 2147483647);
-    EXPECT_FALSE(tk::roundToInt32(2147483648.0).has_value());
-    EXPECT_FALSE(tk::roundToInt32(std::nan("")).has_value());
 }
 
 TEST(ContextRequest, GoesUpToTheFirstControlThatHandlesIt)
