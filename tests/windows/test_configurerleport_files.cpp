@@ -7,6 +7,7 @@
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
 #include "support/endtoend.h"
+#include "support/golden.h"
 #include "support/program.h"
 #include "support/pty.h"
 #include "support/settingswindow.h"
@@ -391,4 +392,59 @@ TEST(SettingsWindow, WriteProtectedFileIsNeitherReadNorWritten)
     ASSERT_TRUE(confport->closeByUser());
     EXPECT_EQ(config(program, "confecart"), QByteArray::fromHex("03"));
     EXPECT_EQ(config(program, "confecartvvent"), QByteArray::fromHex("04"));
+}
+
+TEST(SettingsWindow, GoldenFilesReadAtCreationAndWrittenAgainAtClosing)
+{
+    struct Case {
+        const char *file;
+        std::function<QString()> read; // what the program took from the file
+        const char *expected;
+    };
+    const auto number = [](double v) { return QString::number(v); };
+    const std::vector<Case> cases = {
+        {"confrangesw", [&] { return confport->Edit1->text() + QLatin1Char(' ') + number(rangesw); }, "1.5 1.5"},
+        {"confrangeaw", [&] { return confport->Edit2->text() + QLatin1Char(' ') + number(rangeaw); }, "2.5 2.5"},
+        {"confkpourcent", [&] { return number(kpourcent); }, "75"},
+        {"confmoyenne", [&] { return number(dureemoyenne); }, "15"},
+        {"confecart", [&] { return number(seuilecart); }, "3"},
+        {"confecartvvent", [&] { return number(seuilecartvvent); }, "10"},
+        {"confecartdirvent", [&] { return number(seuilecartdirvent); }, "1"},
+        {"confdonnevent", [&] { return number(donnevent); }, "1"},
+        {"confdonnevitesse", [&] { return number(donnevitesse); }, "1"},
+        {"confrecup", [&] { return confport->Label1->caption(); }, "C:\\Voile\\Envoi été €"},
+        {"confportgps.por", [&] { return configurerleport::nomportgps; }, "None"},
+        {"confvportgps.por", [&] { return configurerleport::vitesseport; }, "4800"},
+        {"confphases.por",
+         [&] {
+             QString flags;
+             for (std::uint8_t f : configurerleport::phrases)
+                 flags += QString::number(f);
+             return flags;
+         },
+         "11010"},
+        {"conftype",
+         [&] { return number(confport->RadioGroup4->itemIndex()) + QLatin1Char(' ') + configurerleport::reptype; },
+         "1 maxs/"},
+        {"confknew", [&] { return number(knew); }, "1"},
+    };
+    testenv::Program program;
+    for (const Case &c : cases)
+        program.folder.write(QStringLiteral("config/") + QLatin1String(c.file),
+                             testenv::golden(QStringLiteral("settings/") + QLatin1String(c.file)));
+    program.create();
+    for (const Case &c : cases)
+        EXPECT_EQ(c.read(), QString::fromUtf8(c.expected)) << c.file;
+
+    // Shown, the window puts the port and its speed into its lists, which
+    // the closing writes.
+    confport->FormActivate();
+    for (const Case &c : cases)
+        QFile::remove(program.folder.file(QStringLiteral("config/") + QLatin1String(c.file)));
+    ASSERT_TRUE(confport->closeByUser());
+    for (const Case &c : cases) {
+        const QString file = QLatin1String(c.file);
+        EXPECT_TRUE(testenv::sameBytes(program.folder.read(QStringLiteral("config/") + file),
+                                       QStringLiteral("settings/") + file));
+    }
 }

@@ -8,6 +8,7 @@
 #include "recorder/lespolaires.h"
 #include "recorder/model/editpolaire_tables.h"
 #include "recorder/model/exports.h"
+#include "support/golden.h"
 #include "support/recording.h"
 #include "toolkit/model/barrier.h"
 #include "toolkit/model/errors.h"
@@ -186,4 +187,50 @@ TEST_F(Import, DeleteLeavesOtherFilesAndRefusesUnsafeNames)
     EXPECT_FALSE(tk::files::exists(program.folder.file(QStringLiteral("polaires/Gone.pl"))));
     EXPECT_FALSE(tk::files::exists(program.folder.file(QStringLiteral("polaires/qtv/Gone.pol"))));
     EXPECT_TRUE(tk::files::exists(program.folder.file(QStringLiteral("polaires/ocpn/Gone.pol"))));
+}
+
+TEST_F(Import, EachTypeThroughTheEditorGivesItsGoldenPolar)
+{
+    struct Case {
+        const char *name;  // of the file imported, and so of the polar
+        const char *table; // the file, in tests/data
+        int type;
+        const char *expected; // the polar file that the import saves
+    };
+    const std::vector<Case> cases = {
+        // The program's own exports and polar file come back.
+        {"ocpnown.pol", "exports/filled.ocpn.pol", importocpn, "import/ocpn_own.expected.pl"},
+        {"maxseaown.pol", "exports/filled.maxs.pol", importmaxsea, "import/own_table.expected.pl"},
+        {"qtvlmown.pol", "exports/filled.qtv.pol", importqtvlm, "import/own_table.expected.pl"},
+        {"venliroown.pl", "polar/filled.pl", importvenliro, "polar/filled.pl"},
+        // Other programs' tables: ";" between the fields; odd angles, a long
+        // value and no TAB at the end; folded angles, a short line and LF
+        // line ends; a short polar file with a lone CR.
+        {"ocpnother.csv", "import/ocpn_semicolons.csv", importocpn, "import/ocpn_semicolons.expected.pl"},
+        {"maxseaother.txt", "import/maxsea_other.txt", importmaxsea, "import/maxsea_other.expected.pl"},
+        {"qtvlmother.pol", "import/qtvlm_other.pol", importqtvlm, "import/qtvlm_other.expected.pl"},
+        {"venliroshort.pl", "import/venliro_short.pl", importvenliro, "import/venliro_short.expected.pl"},
+    };
+    lespolaires::rangesw = 2;
+    lespolaires::rangeaw = 4;
+    for (const Case &c : cases) {
+        const QString file = QString::fromLatin1(c.name);
+        const QString stem = file.section(QLatin1Char('.'), 0, 0);
+        program.folder.write(file, testenv::golden(QString::fromLatin1(c.table)));
+        program.dialogs.expectModal(QStringLiteral("editpol"), [&](tk::Form &) {
+            Teditpol *e = editpol;
+            e->RadioGroup1->setItemIndex(1);
+            e->RadioGrouptype->setItemIndex(c.type);
+            program.dialogs.expectOpenFile(program.folder.file(file));
+            e->oktypeClick();
+            if (c.type != importvenliro)
+                e->transformClick();
+            EXPECT_EQ(e->LabeledEdit1->text(), stem);
+            e->BitBtn1Click();
+        });
+        w->BitBtn8Click();
+        EXPECT_TRUE(program.dialogs.allConsumed()) << c.name;
+        EXPECT_TRUE(testenv::sameBytes(program.folder.read(QStringLiteral("polaires/%1.pl").arg(stem)),
+                                       QString::fromLatin1(c.expected)));
+    }
 }

@@ -1,13 +1,18 @@
-// Where the main window writes the polar exports: beside the polar, in the
-// export folder of the chosen type, and copied to the chosen folder.
+// Where the main window writes the polar and its exports: the polar in its
+// folder, the export beside it in the folder of the chosen type, and a copy
+// in the chosen folder (the bytes of each format are checked on the model
+// alone, tests/model/test_goldenfiles.cpp).
 
 #include "instruments/configurerleport.h"
 #include "recorder/lespolaires.h"
 #include "recorder/model/exports.h"
+#include "support/golden.h"
 #include "support/program.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -85,4 +90,49 @@ TEST(Exports, WrittenBesideThePolarAndCopied)
     polairedubateau->enregistrer1();
     EXPECT_FALSE(program.folder.exists(QStringLiteral("polaires/qtv/Aurora.pol")));
     EXPECT_TRUE(program.folder.exists(QStringLiteral("polaires/Aurora.pl")));
+}
+
+TEST(Exports, ASaveLandsInItsFolderWithItsExportBesideIt)
+{
+    testenv::Program program;
+    program.folder.write(QStringLiteral("config/confphases.por"), QByteArray(5, '\x01'));
+    program.create();
+    // Outside Full auto a save takes the polar named in the list.
+    polairedubateau->RadioGroup2->setItemIndex(3);
+    const auto show = [](const polarfile::Cells &cells) {
+        for (int c = 1; c <= polarfile::kColumns; ++c)
+            for (int r = 1; r <= polarfile::kRows; ++r)
+                polairedubateau->StringGrid1->setCell(c, r, cells[polarfile::index(c, r)]);
+    };
+    struct Case {
+        int type;
+        const char *folder;
+        const char *polar;
+    };
+    const std::vector<Case> cases = {
+        {0, "ocpn", "filled"}, {1, "maxs", "filled"}, {2, "qtv", "filled"},
+        {0, "ocpn", "empty"},  {1, "maxs", "empty"},  {2, "qtv", "empty"},
+    };
+    for (const Case &c : cases) {
+        const QString polar = QString::fromLatin1(c.polar);
+        const polarfile::Cells cells = polar == QStringLiteral("filled") ? testenv::filledPolar() : polarfile::Cells{};
+        confport->RadioGroup4->setItemIndex(c.type);
+        show(cells);
+        polaireencours = polar;
+        polairedubateau->ComboBox1->setText(polar);
+        polairedubateau->enregistrer1();
+        EXPECT_TRUE(testenv::sameBytes(program.folder.read(QStringLiteral("polaires/%1.pl").arg(polar)),
+                                       QStringLiteral("polar/%1.pl").arg(polar)));
+        const QString written = QStringLiteral("polaires/%1/%2.pol").arg(QLatin1String(c.folder), polar);
+        EXPECT_TRUE(testenv::sameBytes(program.folder.read(written),
+                                       QStringLiteral("exports/%1.%2.pol").arg(polar, QLatin1String(c.folder))));
+
+        // And read back from the golden file, every cell as it was.
+        show(testenv::filledPolar());
+        program.folder.write(QStringLiteral("polaires/read.pl"),
+                             testenv::golden(QStringLiteral("polar/%1.pl").arg(polar)));
+        polaireencours = QStringLiteral("read");
+        polairedubateau->lire1();
+        EXPECT_EQ(polairedubateau->cellules(), cells) << c.polar;
+    }
 }
