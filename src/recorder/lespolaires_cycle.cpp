@@ -58,17 +58,7 @@ void Tpolairedubateau::FormCreate()
     echantillonsvent.fill(Tvent{});
 
     // Instrument values.
-    GPS::vitessegps.clear();
-    GPS::capgps.clear();
-    GPS::vitessespeedo.clear();
-    GPS::ventreelvitesse.clear();
-    GPS::ventreelangle.clear();
-    GPS::ventappvitesse.clear();
-    GPS::ventappangle.clear();
-    GPS::anglevent.clear();
-    GPS::vitessevent.clear();
-    GPS::valvitessegps = 0;
-    GPS::valvitessespeedo = 0;
+    GPS::effacevaleurs();
 
     // Mouse adjustment off.
     CheckBox1->setChecked(false);
@@ -83,8 +73,8 @@ void Tpolairedubateau::FormCreate()
     GroupBox5->setVisible(true);
 
     tablepolaire = Ttablepolaire{};
-    for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 20; ++r)
+    for (int c = 1; c <= polargrid::kColumns; ++c)
+        for (int r = 1; r <= polargrid::kRows; ++r)
             tablepolaire(c, r) = Tcasepolaire{0, polargrid::windSpeed(c)};
 
     entetestableau1();

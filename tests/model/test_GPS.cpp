@@ -31,11 +31,7 @@ class Decoder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (QString *t :
-             {&vitessegps, &capgps, &vitessespeedo, &ventreelvitesse, &ventreelangle, &ventappvitesse, &ventappangle})
-            t->clear();
-        valvitessegps = 0;
-        valvitessespeedo = 0;
+        effacevaleurs();
         phrases.fill(1);
         nbechantillons.fill(0);
         echantillons = {};

@@ -19,5 +19,9 @@ inline const QColor aqua(0, 255, 255);
 inline const QColor moneyGreen(192, 220, 192);
 inline const QColor skyBlue(166, 202, 240);
 inline const QColor cream(255, 251, 240);
+// Text of a disabled control: on the silver frames of the settings window,
+// and the grid's cells.
+inline const QColor disabledText(112, 112, 112);
+inline const QColor disabledGridText(109, 109, 109);
 
 } // namespace tk::colours
