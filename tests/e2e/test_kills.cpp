@@ -15,6 +15,7 @@
 
 #include "support/endtoend.h"
 #include "support/pty.h"
+#include "support/testenv.h"
 
 #include "recorder/model/exports.h"
 #include "recorder/model/polarfile.h"
@@ -352,8 +353,7 @@ TEST(Program, SavesStayWholeWhenTheProgramIsKilledAtAnyMoment)
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QString folder = root.filePath(QStringLiteral("Venliro")) + QLatin1Char('/');
-    for (const char *d : {"config", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
-        ASSERT_TRUE(QDir().mkpath(folder + QLatin1String(d)));
+    ASSERT_TRUE(testenv::makeDataFolders(folder));
     const QString program = folder + QStringLiteral("venliro");
     ASSERT_TRUE(QFile::copy(QStringLiteral(VENLIRO_PROGRAM), program));
 

@@ -8,13 +8,19 @@
 
 namespace testenv {
 
+bool makeDataFolders(const QString &folder)
+{
+    for (const char *d : {"config", "polaires", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
+        if (!QDir().mkpath(folder + QLatin1String(d)))
+            return false;
+    return true;
+}
+
 ProgramFolder::ProgramFolder(bool withDataFolders) : previous_(tk::files::programFolder())
 {
     tk::files::setProgramFolder(path());
-    if (withDataFolders) {
-        for (const char *d : {"config", "polaires", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
-            mkdir(QString::fromLatin1(d));
-    }
+    if (withDataFolders && !makeDataFolders(path()))
+        qFatal("cannot make the data folders in %s", qPrintable(path()));
 }
 
 ProgramFolder::~ProgramFolder()

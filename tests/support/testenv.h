@@ -9,6 +9,11 @@
 
 namespace testenv {
 
+// Makes the folders the program expects beside itself in folder (ending
+// with "/"): config/, polaires/ and its three export folders, as the build
+// makes them beside the built program. false when one cannot be made.
+bool makeDataFolders(const QString &folder);
+
 // A temporary folder that becomes the program folder while it lives, with
 // config/, polaires/ and the export folders in place unless told otherwise.
 class ProgramFolder {
