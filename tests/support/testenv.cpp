@@ -16,6 +16,19 @@ bool makeDataFolders(const QString &folder)
     return true;
 }
 
+QByteArray polarFile(std::initializer_list<PolarCell> cells)
+{
+    QByteArray out;
+    for (int col = 1; col <= 10; ++col)
+        for (int row = 1; row <= 20; ++row) {
+            for (const PolarCell &c : cells)
+                if (c.col == col && c.row == row)
+                    out += c.text;
+            out += "\r\n";
+        }
+    return out;
+}
+
 ProgramFolder::ProgramFolder(bool withDataFolders) : previous_(tk::files::programFolder())
 {
     tk::files::setProgramFolder(path());

@@ -20,19 +20,13 @@ using editpolaire::editpol;
 
 namespace {
 
-class Editor : public testenv::Recording {
+class Editor : public testenv::ManualEdit {
 protected:
-    void SetUp() override
+    void addFiles() override
     {
-        Recording::SetUp();
-        configurerleport::reptype = QStringLiteral("ocpn/");
-        program.folder.write(QStringLiteral("polaires/Zephyr.pl"), polar("5.5"));
         program.folder.write(QStringLiteral("polaires/ocpn/Zephyr.pol"), "x");
         program.folder.write(QStringLiteral("polaires/maxs/Zephyr.pol"), "x");
-        listepolaires();
-        w->RadioGroup2->setItemIndex(3); // Manual Edit
     }
-    static QByteArray polar(const char *first) { return QByteArray(first) + QByteArray("\r\n").repeated(200); }
     void load(const QString &name)
     {
         w->ComboBox1->setText(name);

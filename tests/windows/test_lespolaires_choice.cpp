@@ -23,18 +23,9 @@ using renam::renampol;
 
 namespace {
 
-class Choice : public testenv::Recording {
+class Choice : public testenv::ManualEdit {
 protected:
-    void SetUp() override
-    {
-        Recording::SetUp();
-        configurerleport::reptype = QStringLiteral("ocpn/");
-        program.folder.write(QStringLiteral("polaires/Zephyr.pl"), polar("5.5"));
-        program.folder.write(QStringLiteral("polaires/Mistral.pl"), polar("7.7"));
-        listepolaires();
-        w->RadioGroup2->setItemIndex(3);
-    }
-    static QByteArray polar(const char *first) { return QByteArray(first) + QByteArray("\r\n").repeated(200); }
+    void addFiles() override { program.folder.write(QStringLiteral("polaires/Mistral.pl"), polar("7.7")); }
     // The user picks an entry in the drop-down list.
     void pick(const QString &name)
     {

@@ -23,7 +23,7 @@ using testenv::PseudoTerminal;
 
 namespace {
 
-const QByteArray aurora6 = QByteArray("6.5\r\n") + QByteArray("\r\n").repeated(199);
+const QByteArray aurora6 = testenv::polarFile({{1, 1, "6.5"}});
 
 // A boat on file whose instruments send every sentence the program reads,
 // so that the settings' source checks stay silent.
@@ -76,8 +76,7 @@ TEST(FirstStart, WithANameCreatesTheBoatsPolarsAndOpensTheSettings)
     EXPECT_TRUE(settingsShown);
     EXPECT_FALSE(tk::programEnded());
     for (const char *n : {"Aurora", "Aurora quiet sea", "Aurora rough sea", "Aurora roughest sea"})
-        EXPECT_EQ(program.folder.read(QStringLiteral("polaires/%1.pl").arg(QLatin1String(n))),
-                  QByteArray("\r\n").repeated(200))
+        EXPECT_EQ(program.folder.read(QStringLiteral("polaires/%1.pl").arg(QLatin1String(n))), testenv::polarFile())
             << n;
     // Manual Edit loads the first polar of the list (names sort with the blank before the ".").
     EXPECT_EQ(polaireencours, QStringLiteral("Aurora quiet sea"));

@@ -17,11 +17,6 @@ using namespace lespolaires;
 
 namespace {
 
-QByteArray emptyPolarBytes()
-{
-    return QByteArray("\r\n").repeated(200);
-}
-
 class PolarFile : public ::testing::Test {
 protected:
     void SetUp() override { program.create(); }
@@ -36,7 +31,7 @@ TEST_F(PolarFile, EmptyPolarIs200EmptyLines)
     polaireencours = QStringLiteral("Aurora");
     w()->tableau1vide();
     w()->enregistrer1();
-    EXPECT_EQ(program.folder.read(QStringLiteral("polaires/Aurora.pl")), emptyPolarBytes());
+    EXPECT_EQ(program.folder.read(QStringLiteral("polaires/Aurora.pl")), testenv::polarFile());
 }
 
 TEST_F(PolarFile, OneCellLandsOnItsColumnMajorLine)
@@ -273,7 +268,8 @@ TEST(BoatPolars, CreatesTheFourAndKeepsExistingOnes)
     nomdubateau = QStringLiteral("Aurora");
     creepolairesmer();
     for (const char *n : {"Aurora", "Aurora quiet sea", "Aurora roughest sea"})
-        EXPECT_EQ(program.folder.read(QStringLiteral("polaires/%1.pl").arg(QLatin1String(n))), emptyPolarBytes()) << n;
+        EXPECT_EQ(program.folder.read(QStringLiteral("polaires/%1.pl").arg(QLatin1String(n))), testenv::polarFile())
+            << n;
     EXPECT_EQ(program.folder.read(QStringLiteral("polaires/Aurora rough sea.pl")), QByteArray("7.1\r\n"));
     EXPECT_EQ(polaireencours, QStringLiteral("Aurora"));
     EXPECT_EQ(polairedubateau->ComboBox1->items().size(), 4);
