@@ -263,7 +263,7 @@ public:
     void replace(const QString &target, const struct stat *old)
     {
         if (old)
-            ::fchmod(fd_, old->st_mode & 07777);
+            ::fchmod(fd_, old->st_mode & 0777);
         if (::fsync(fd_) != 0)
             failWrite(errno == ENOSPC || errno == EDQUOT ? "disk full" : "write failed");
         const int fd = fd_;
