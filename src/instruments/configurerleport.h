@@ -126,7 +126,8 @@ public:
     // Reads a record file's bytes with lire. A file that cannot be opened
     // is left to the caller; a damaged one (shorter than its records, or a
     // failing read) is reported in the error box, once until it reads well
-    // again, and true is returned: the setting then takes its design value.
+    // again, and true is returned: nothing of it is stored, so that the
+    // setting is read as if the file were missing.
     bool litfichier(const QString &path, const std::function<void(const QByteArray &)> &lire);
 
     // Settings writers.

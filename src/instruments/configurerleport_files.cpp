@@ -36,11 +36,10 @@ template <class T> void accorde(const Choix &choix, T &variable, tk::RadioGroup 
 }
 
 // A one-byte coded choice: read, then in line with its group; a damaged
-// file gives the design's value.
+// file is read as a missing one.
 void lirechoix(Tconfport &f, const QString &path, const Choix &choix, std::uint8_t &variable, tk::RadioGroup *group)
 {
-    if (f.litfichier(path, [&](const QByteArray &bytes) { variable = settingsfiles::octet(bytes); }))
-        variable = static_cast<std::uint8_t>(choix.valeurdessin());
+    f.litfichier(path, [&](const QByteArray &bytes) { variable = settingsfiles::octet(bytes); });
     accorde(choix, variable, group);
 }
 
@@ -96,7 +95,7 @@ bool Tconfport::litfichier(const QString &path, const std::function<void(const Q
     } catch (const tk::IoError &e) {
         // Reported once; the other settings are read all the same.
         if (endommages_.insert(path).second)
-            tk::showError(QStringLiteral("%1 in %2: the setting takes its design value")
+            tk::showError(QStringLiteral("%1 in %2: the setting is read as if the file were missing")
                               .arg(QString::fromStdString(e.what()), QDir::toNativeSeparators(path)));
         return true;
     }
@@ -105,16 +104,14 @@ bool Tconfport::litfichier(const QString &path, const std::function<void(const Q
 void Tconfport::liredonnevitesse()
 {
     using lespolaires::donnevitesse;
-    if (litfichier(ficdonnevitesse, [](const QByteArray &bytes) { donnevitesse = settingsfiles::entier(bytes); }))
-        donnevitesse = settingsfiles::choixdonnevitesse().valeurdessin();
+    litfichier(ficdonnevitesse, [](const QByteArray &bytes) { donnevitesse = settingsfiles::entier(bytes); });
     accorde(settingsfiles::choixdonnevitesse(), lespolaires::donnevitesse, RadioGroup3);
 }
 
 void Tconfport::lireknew()
 {
     using lespolaires::knew;
-    if (litfichier(ficknew, [](const QByteArray &bytes) { knew = settingsfiles::octet(bytes); }))
-        knew = static_cast<std::uint8_t>(settingsfiles::choixknew().valeurdessin());
+    litfichier(ficknew, [](const QByteArray &bytes) { knew = settingsfiles::octet(bytes); });
     const settingsfiles::Accord a = settingsfiles::accorde(settingsfiles::choixknew(), knew, CheckBox2->checked());
     if (a.choisir)
         CheckBox2->setChecked(a.item == 1);
@@ -135,12 +132,12 @@ void Tconfport::choisirphases()
 {
     bool lu = false;
     litfichier(ficphases, [&](const QByteArray &bytes) {
-        lu = true;
-        // A short file: the flags before its end are read, the others
-        // are unchecked as in the design.
-        phrases.fill(0);
+        // A short file sets no flag, as a missing one.
+        std::array<std::uint8_t, 5> lus{};
         for (int i = 0; i < 5; ++i)
-            phrases[static_cast<std::size_t>(i)] = settingsfiles::octet(bytes, i);
+            lus[static_cast<std::size_t>(i)] = settingsfiles::octet(bytes, i);
+        phrases = lus;
+        lu = true;
     });
     if (!lu)
         return;

@@ -7,10 +7,9 @@
 // cut off left behind.
 //
 // The saves are followed from outside with inotify: a save of the polar
-// opens its temporary file (an unnamed O_TMPFILE, seen as "#<inode>", or a
-// named "<target>.XXXXXX" where the file system has none), the polar file
-// is complete when it is renamed or linked to its name, and the save ends
-// when its export is. After the program is killed and reaped every event of
+// creates its temporary file beside it (named as testenv::temporarySuffix
+// finds), the polar file is complete when it is renamed to its name, and
+// the save ends when its export is. After the program is killed and reaped every event of
 // its system calls is queued, so where each kill landed is known exactly.
 
 #include "support/endtoend.h"
@@ -177,11 +176,14 @@ const std::array<const char *, 3> exportFolders = {"polaires/ocpn/", "polaires/m
 // Where a save stands, as the events of the program's system calls show it.
 enum class Phase { Outside, PolarFile, Export };
 
-// A temporary file of a save: "#<inode>" (unnamed) or "<target>.XXXXXX".
+// A temporary file of a save of target: its name, then the suffix of a
+// temporary (with another random part).
 bool isTemporary(const QString &name, const QString &target)
 {
-    return name.startsWith(QLatin1Char('#')) ||
-           (name.size() == target.size() + 7 && name.startsWith(target + QLatin1Char('.')));
+    static const QString suffix = testenv::temporarySuffix();
+    constexpr qsizetype kRandom = 6;
+    return !suffix.isEmpty() && name.size() == target.size() + suffix.size() && name.startsWith(target) &&
+           QStringView(name).mid(target.size()).startsWith(QStringView(suffix).chopped(kRandom));
 }
 
 class SaveWatch {
@@ -213,7 +215,7 @@ public:
     void newRun()
     {
         phase = Phase::Outside;
-        savesStarted = polarSaves = exportSaves = temporariesNamed = 0;
+        savesStarted = polarSaves = exportSaves = temporariesWritten = 0;
     }
 
     // Reads the events queued; false on a lost event (queue overflow).
@@ -233,10 +235,9 @@ public:
                 if (e->len == 0)
                     continue;
                 const QString name = QFile::decodeName(e->name);
-                if (e->mask & IN_CREATE && !name.startsWith(QLatin1Char('#')) &&
-                    (isTemporary(name, target_ + QStringLiteral(".pl")) ||
-                     isTemporary(name, target_ + QStringLiteral(".pol"))))
-                    ++temporariesNamed;
+                if (e->mask & IN_CLOSE_WRITE && (isTemporary(name, target_ + QStringLiteral(".pl")) ||
+                                                 isTemporary(name, target_ + QStringLiteral(".pol"))))
+                    ++temporariesWritten;
                 if (e->wd == polarWatch_) {
                     const QString polar = target_ + QStringLiteral(".pl");
                     // A save writes a temporary file, or the file itself.
@@ -262,9 +263,9 @@ public:
     }
 
     Phase phase = Phase::Outside;
-    // Saves begun, polar files and exports completed, temporary files given
-    // their name (just before they replace their target).
-    int savesStarted = 0, polarSaves = 0, exportSaves = 0, temporariesNamed = 0;
+    // Saves begun, polar files and exports completed, temporary files
+    // written whole (just before they replace their target).
+    int savesStarted = 0, polarSaves = 0, exportSaves = 0, temporariesWritten = 0;
 
 private:
     QString folder_;
@@ -313,7 +314,7 @@ QStringList leftovers(const QString &folder, const QStringList &settingsFiles)
             if (!kept.contains(name))
                 found << sub + name;
     };
-    look(QStringLiteral("polaires/"), {QStringLiteral("Aurora.pl")});
+    look(QStringLiteral("polaires/"), {QStringLiteral("Aurora.pl"), QStringLiteral("Aurora.pl.backup")});
     for (const char *sub : exportFolders)
         look(QLatin1String(sub), {QStringLiteral("Aurora.pol")});
     look(QStringLiteral("config/"), settingsFiles);
@@ -373,6 +374,14 @@ TEST(Program, SavesStayWholeWhenTheProgramIsKilledAtAnyMoment)
                                       << QStringLiteral("confcouleur");
     const QString polar = folder + QStringLiteral("polaires/Aurora.pl");
     const QString typeFile = folder + QStringLiteral("config/conftype");
+    // The user's own copy, named as a temporary file of another program
+    // could be: every start leaves it.
+    const QString backup = polar + QStringLiteral(".backup");
+    {
+        QFile f(backup);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's");
+    }
     {
         QFile f(polar);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -461,8 +470,8 @@ TEST(Program, SavesStayWholeWhenTheProgramIsKilledAtAnyMoment)
 
         // One start in six is killed while it starts; the others once their
         // port is open: at a random moment of their recording, a little
-        // after a save has begun, or as soon as a save names its temporary
-        // file.
+        // after a save has begun, or as soon as a save has written its
+        // temporary file.
         const int kind = last ? -1 : std::uniform_int_distribution<int>(0, 5)(random);
         if (kind == 0) {
             const int ms = std::uniform_int_distribution<int>(0, 600)(random);
@@ -484,12 +493,11 @@ TEST(Program, SavesStayWholeWhenTheProgramIsKilledAtAnyMoment)
                 const int ms = std::uniform_int_distribution<int>(0, 3000)(random);
                 pumpFor(ms);
             } else if (kind == 5) {
-                // Right when a temporary file is named, before it replaces
+                // Right when a temporary file is written, before it replaces
                 // its target.
-                const int named = std::uniform_int_distribution<int>(1, 3)(random);
-                // A writer that names none is killed a little later.
-                ASSERT_TRUE(
-                    pumpUntil([&] { return watch.temporariesNamed >= named || watch.savesStarted > named + 2; }, 30000))
+                const int written = std::uniform_int_distribution<int>(1, 3)(random);
+                ASSERT_TRUE(pumpUntil(
+                    [&] { return watch.temporariesWritten >= written || watch.savesStarted > written + 2; }, 30000))
                     << "no save began\n"
                     << output();
             } else {
@@ -580,6 +588,7 @@ TEST(Program, SavesStayWholeWhenTheProgramIsKilledAtAnyMoment)
         if (kind == -1)
             settingsAfter.erase(QStringLiteral("confcouleur")); // the closing saves the colours
         EXPECT_EQ(settingsAfter, settingsBefore) << where;
+        EXPECT_EQ(readFile(backup), QByteArray("the user's")) << where;
 
         reference = *now;
         if (kind == -1 || HasFatalFailure())

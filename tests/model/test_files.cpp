@@ -297,31 +297,41 @@ TEST(Files, ExactWriteMakesItsOwnFileBesideAnotherSpelling)
     EXPECT_FALSE(files::existsExactly(env.file(QStringLiteral("polaires/maxs/b SEA.pol"))));
 }
 
-TEST(Files, LeftoversOfKilledWritesAreRemovedAndNothingElse)
+TEST(Files, OnlyTheTemporaryFilesOfKilledWritesAreRemoved)
 {
+    // The name a write gives its temporary file, as a kill leaves it.
+    const QString temporary = testenv::temporarySuffix();
+    ASSERT_FALSE(temporary.isEmpty());
     testenv::ProgramFolder env;
     const struct {
-        const char *name;
+        QString name;
         bool removed;
     } cases[] = {
-        {"Aurora.pol.pyZRiO", true},  // a complete export never put in place
-        {"b sea.pol.Ab12cD", true},   // names with blanks too
-        {"Aurora.pol", false},        // the export itself
-        {"Aurora.pol.bak", false},    // not six characters
-        {"Aurora.pol.py-RiO", false}, // not letters and digits
-        {"notes.txt.pyZRiO", false},  // no target the program writes here
-        {".pol.pyZRiO", true},        // the export of an empty name
+        {u("Aurora.pol") + temporary, true}, // a complete export never put in place
+        {u("b sea.pol") + temporary, true},  // names with blanks too
+        {u(".pol") + temporary, true},       // the export of an empty name
+        {u("Aurora.pol"), false},            // the export itself
+        {u("notes.txt") + temporary, false}, // no target the program writes here
+        // The user's own files, whatever they look like.
+        {u("Aurora.pol.backup"), false},
+        {u("Aurora.pol.190623"), false},
+        {u("Other.pol.2024ok"), false},
+        {u("Aurora.pol.sample"), false},
+        {u("Aurora.pol.pyZRiO"), false},
+        {u("Aurora.pol.bak"), false},
+        {u(".Aurora.pol.abc123"), false},
+        {u(".hidden"), false},
+        {u("Aurora.pol") + temporary + u(".old"), false},
     };
     for (const auto &c : cases)
-        env.write(QStringLiteral("polaires/maxs/") + QLatin1String(c.name), "x");
-    env.mkdir(QStringLiteral("polaires/maxs/Old.pol.abcdef")); // a folder stays
-    const QStringList removed =
-        files::removeWriteLeftovers(env.file(QStringLiteral("polaires/maxs/")), {QStringLiteral("*.pol")});
+        env.write(u("polaires/maxs/") + c.name, "x");
+    env.mkdir(u("polaires/maxs/Old.pol") + temporary); // a folder stays
+    const QStringList removed = files::removeWriteLeftovers(env.file(u("polaires/maxs/")), {QStringLiteral("*.pol")});
     for (const auto &c : cases) {
-        EXPECT_EQ(env.exists(QStringLiteral("polaires/maxs/") + QLatin1String(c.name)), !c.removed) << c.name;
-        EXPECT_EQ(removed.contains(QLatin1String(c.name)), c.removed) << c.name;
+        EXPECT_EQ(env.exists(u("polaires/maxs/") + c.name), !c.removed) << qPrintable(c.name);
+        EXPECT_EQ(removed.contains(c.name), c.removed) << qPrintable(c.name);
     }
-    EXPECT_TRUE(env.exists(QStringLiteral("polaires/maxs/Old.pol.abcdef")));
+    EXPECT_TRUE(env.exists(u("polaires/maxs/Old.pol") + temporary));
     EXPECT_TRUE(files::removeWriteLeftovers(env.file(QStringLiteral("absent/")), {QStringLiteral("*")}).isEmpty());
 }
 

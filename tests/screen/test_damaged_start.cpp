@@ -45,7 +45,8 @@ struct Row {
 };
 
 // The box of a settings file whose records are cut short.
-const QString cutShort = QStringLiteral("Read beyond end of file in %1: the setting takes its design value");
+const QString cutShort =
+    QStringLiteral("Read beyond end of file in %1: the setting is read as if the file were missing");
 
 QByteArray randomBytes(std::uint32_t seed, int size)
 {
@@ -63,11 +64,19 @@ std::ostream &operator<<(std::ostream &out, const Row &row)
 
 const Row rows[] = {
     // Record files shorter than their records: one box naming the file;
-    // the setting takes its design value and the others are still read.
+    // the setting is read as at a first start without it and the others
+    // are still read.
     {"EmptyMaxDiffSpeed", "confecart", Damage::Empty, {}, {cutShort}},
     {"ShortBoatSpeedSource", "confdonnevitesse", Damage::Bytes, QByteArray("\x01\x00\x00", 3), {cutShort}},
-    {"ShortSentenceFlags", "confphases.por", Damage::Bytes, QByteArray("\x01\x01", 2), {cutShort}},
-    // No flag read: nothing is decoded, and the sources' checks say so.
+    {"EmptyHigherOnly", "confknew", Damage::Empty, {}, {cutShort}},
+    // No flag read, not even those before the end: nothing is decoded, and
+    // the sources' checks say so.
+    {"ShortSentenceFlags",
+     "confphases.por",
+     Damage::Bytes,
+     QByteArray("\x01\x01", 2),
+     {cutShort, QStringLiteral("No speedo and no gps ! you must check RMC or VHW"),
+      QStringLiteral("No wind data ! you must check MWV or VWR")}},
     {"EmptySentenceFlags",
      "confphases.por",
      Damage::Empty,
@@ -176,7 +185,7 @@ TEST_P(DamagedStart, EveryBoxLeftOpenSixSecondsThenTheProgramRunsHavingSaidWhatI
     testenv::Settings settings;
     settings.port = pty.slave;
     settings.sentences = {1, 1, 1, 0, 1};
-    settings.maxSpeedDiff = 3; // not the design values, which a damaged file takes
+    settings.maxSpeedDiff = 3; // not the first start's values, which a damaged file takes
     settings.average = 5;
     testenv::writeSettings(folder, settings);
     {

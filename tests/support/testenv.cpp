@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace testenv {
 
 bool makeDataFolders(const QString &folder)
@@ -70,6 +73,35 @@ bool ProgramFolder::exists(const QString &relative) const
 void ProgramFolder::mkdir(const QString &relative) const
 {
     QDir().mkpath(file(relative));
+}
+
+QString temporarySuffix()
+{
+    QTemporaryDir dir;
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (!dir.isValid() || fd < 0)
+        return {};
+    QString suffix;
+    const QString target = QStringLiteral("target");
+    // Over an old file: a new one may be made in its place at once.
+    QFile old(dir.filePath(target));
+    if (!old.open(QIODevice::WriteOnly) || old.write("old") != 3)
+        return {};
+    old.close();
+    if (::inotify_add_watch(fd, QFile::encodeName(dir.path()).constData(), IN_CREATE) >= 0 &&
+        tk::files::writeBytes(dir.filePath(target), "x")) {
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < n;) {
+            const auto *e = reinterpret_cast<const inotify_event *>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            const QString name = e->len ? QFile::decodeName(e->name) : QString();
+            if (name.size() > target.size() && name.startsWith(target))
+                suffix = name.mid(target.size());
+        }
+    }
+    ::close(fd);
+    return suffix;
 }
 
 } // namespace testenv

@@ -50,4 +50,10 @@ private:
     QString previous_;
 };
 
+// What a write of the file services puts after its target's name to name
+// its temporary file, as the system saw it created (the random part
+// included): a kill before the temporary replaces its target leaves
+// <target><this>. Empty when the write named no temporary file.
+QString temporarySuffix();
+
 } // namespace testenv

@@ -256,77 +256,84 @@ TEST(SettingsWindow, FilesReadAtCreation)
     }
 }
 
-TEST(SettingsWindow, DamagedFileIsReportedOnceTakesItsDesignValueAndSparesTheOthers)
+namespace {
+
+// What a record file's setting shows once read: its variable and its control.
+std::string settingOf(const QString &file)
+{
+    const auto group = [](const tk::RadioGroup *g, long long v) {
+        return "item " + std::to_string(g->itemIndex()) + ", value " + std::to_string(v);
+    };
+    if (file == QLatin1String("confecart"))
+        return group(confport->RadioGroup5, seuilecart);
+    if (file == QLatin1String("confecartvvent"))
+        return group(confport->RadioGroup1, seuilecartvvent);
+    if (file == QLatin1String("confecartdirvent"))
+        return group(confport->RadioGroup7, seuilecartdirvent);
+    if (file == QLatin1String("confmoyenne"))
+        return group(confport->RadioGroup6, dureemoyenne);
+    if (file == QLatin1String("confkpourcent"))
+        return group(confport->RadioGroup8, kpourcent);
+    if (file == QLatin1String("confdonnevent"))
+        return group(confport->RadioGroup2, donnevent);
+    if (file == QLatin1String("confdonnevitesse"))
+        return group(confport->RadioGroup3, donnevitesse);
+    if (file == QLatin1String("confknew"))
+        return std::string(confport->CheckBox2->checked() ? "checked" : "unchecked") + ", value " +
+               std::to_string(knew);
+    if (file == QLatin1String("conftype"))
+        return "item " + std::to_string(confport->RadioGroup4->itemIndex()) + ", " +
+               configurerleport::reptype.toStdString();
+    if (file == QLatin1String("confphases.por")) {
+        std::string out;
+        for (const std::uint8_t flag : configurerleport::phrases)
+            out += std::to_string(flag) + " ";
+        out += confport->CheckListBox1->checked(0) ? "RMC " : "";
+        for (int i = 0; i < 4; ++i)
+            out += confport->CheckListBox2->checked(i) ? std::to_string(i) + " " : "";
+        return out;
+    }
+    ADD_FAILURE() << "no setting for " << file.toStdString();
+    return {};
+}
+
+} // namespace
+
+TEST(SettingsWindow, DamagedFileIsReportedOnceReadsAsAMissingOneAndSparesTheOthers)
 {
     struct Case {
         const char *file;
         QByteArray damaged;
-        std::function<void()> shows; // what the window and the variables show
-        QByteArray saved;            // what the closing writes into the file
+        QByteArray saved; // what the closing writes into the file
+        bool noSentence;  // no sentence flag read: the source checks warn
     };
+    // The first start's values, which a missing file leaves.
+    std::map<QString, std::string> firstStart;
+    {
+        testenv::Program program;
+        program.create();
+        for (const char *f : {"confecart", "confecartvvent", "confecartdirvent", "confmoyenne", "confkpourcent",
+                              "confdonnevent", "confdonnevitesse", "confknew", "conftype", "confphases.por"})
+            firstStart[QLatin1String(f)] = settingOf(QLatin1String(f));
+    }
     const std::vector<Case> cases = {
-        {"confecart",
-         {},
-         [] {
-             EXPECT_EQ(confport->RadioGroup5->itemIndex(), 2);
-             EXPECT_EQ(seuilecart, 5);
-         },
-         QByteArray::fromHex("05")},
-        {"confmoyenne",
-         {},
-         [] {
-             EXPECT_EQ(confport->RadioGroup6->itemIndex(), 2);
-             EXPECT_EQ(dureemoyenne, 10);
-         },
-         QByteArray::fromHex("0a")},
-        {"confkpourcent",
-         {},
-         [] {
-             EXPECT_EQ(confport->RadioGroup8->itemIndex(), 0);
-             EXPECT_EQ(kpourcent, 100);
-         },
-         QByteArray::fromHex("64")},
-        {"confdonnevent",
-         {},
-         [] {
-             EXPECT_EQ(confport->RadioGroup2->itemIndex(), 0);
-             EXPECT_EQ(donnevent, 0);
-         },
-         QByteArray::fromHex("00")},
-        {"confdonnevitesse", QByteArray::fromHex("010000"),
-         [] {
-             EXPECT_EQ(confport->RadioGroup3->itemIndex(), 0);
-             EXPECT_EQ(donnevitesse, 0);
-         },
-         QByteArray::fromHex("00000000")},
-        {"confknew",
-         {},
-         [] {
-             EXPECT_TRUE(confport->CheckBox2->checked());
-             EXPECT_EQ(knew, 1);
-         },
-         QByteArray::fromHex("01")},
-        {"conftype",
-         {},
-         [] {
-             EXPECT_EQ(confport->RadioGroup4->itemIndex(), 0);
-             EXPECT_EQ(configurerleport::reptype, QStringLiteral("ocpn/"));
-         },
-         QByteArray::fromHex("00")},
-        // The flags before the end are read; the others are unchecked.
-        {"confphases.por", QByteArray::fromHex("010101"),
-         [] {
-             EXPECT_EQ(configurerleport::phrases, (std::array<std::uint8_t, 5>{1, 1, 1, 0, 0}));
-             EXPECT_TRUE(confport->CheckListBox1->checked(0));
-             EXPECT_TRUE(confport->CheckListBox2->checked(1));
-             EXPECT_FALSE(confport->CheckListBox2->checked(3));
-         },
-         QByteArray::fromHex("0101010000")},
+        {"confecart", {}, QByteArray::fromHex("05"), false},
+        {"confecartvvent", {}, QByteArray::fromHex("04"), false},
+        {"confecartdirvent", {}, QByteArray::fromHex("04"), false},
+        {"confmoyenne", {}, QByteArray::fromHex("0a"), false},
+        {"confkpourcent", {}, QByteArray::fromHex("64"), false},
+        {"confdonnevent", {}, QByteArray::fromHex("00"), false},
+        {"confdonnevitesse", QByteArray::fromHex("010000"), QByteArray::fromHex("00000000"), false},
+        {"confknew", {}, QByteArray::fromHex("00"), false},
+        {"conftype", {}, QByteArray::fromHex("00"), false},
+        // No flag read, not even those before the end.
+        {"confphases.por", QByteArray::fromHex("010101"), QByteArray::fromHex("0000000000"), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         testenv::Program program;
-        // Every setting away from the design, so that a value not read shows.
+        // Every setting away from the first start, so that a value not read
+        // shows.
         testenv::Settings settings;
         settings.port = QStringLiteral("None");
         settings.sentences = {1, 1, 1, 0, 1};
@@ -337,6 +344,7 @@ TEST(SettingsWindow, DamagedFileIsReportedOnceTakesItsDesignValueAndSparesTheOth
         settings.maxSpeedDiff = 3;
         settings.maxWindSpeedDiff = 2;
         settings.maxWindAngleDiff = 10;
+        settings.higherOnly = 1;
         settings.exportType = 1;
         settings.speedRange = QStringLiteral("1.5");
         settings.angleRange = QStringLiteral("3");
@@ -350,10 +358,12 @@ TEST(SettingsWindow, DamagedFileIsReportedOnceTakesItsDesignValueAndSparesTheOth
         // activation read every other file.
         program.dialogs.expectError(QLatin1String(c.file));
         program.create();
+        EXPECT_EQ(settingOf(QLatin1String(c.file)), firstStart[QLatin1String(c.file)]);
+        if (c.noSentence)
+            expectSourceWarnings(program);
         program.dialogs.expectMessage(QStringLiteral("No port COM !"));
         tk::fire([] { polairedubateau->FormActivate(); });
         EXPECT_TRUE(program.dialogs.allConsumed());
-        c.shows();
         const auto other = [&](const char *f) { return QLatin1String(c.file) != QLatin1String(f); };
         if (other("confecart")) {
             EXPECT_EQ(seuilecart, 3);
@@ -362,19 +372,53 @@ TEST(SettingsWindow, DamagedFileIsReportedOnceTakesItsDesignValueAndSparesTheOth
             EXPECT_EQ(kpourcent, 75);
         }
         if (other("confknew")) {
-            EXPECT_EQ(knew, 0);
+            EXPECT_EQ(knew, 1);
         }
-        EXPECT_EQ(seuilecartdirvent, 10);
+        if (other("confecartdirvent")) {
+            EXPECT_EQ(seuilecartdirvent, 10);
+        }
         EXPECT_EQ(rangesw, 1.5);
         EXPECT_EQ(polairedubateau->rangedwind->caption(), QStringLiteral("Dwind : 3"));
 
-        // Closing writes the design value into the damaged file and every
-        // other file as it was read.
+        // Closing writes the first start's value into the damaged file and
+        // every other file as it was read.
         ASSERT_TRUE(confport->closeByUser());
         for (const char *f : fifteen) {
             const QByteArray expected = QLatin1String(f) == QLatin1String(c.file) ? c.saved : before[QLatin1String(f)];
             EXPECT_EQ(config(program, f).toHex().toStdString(), expected.toHex().toStdString()) << f;
         }
+    }
+}
+
+TEST(SettingsWindow, DamagedFileReadLaterLeavesTheSettingAsAMissingOneDoes)
+{
+    // Read well at the start, then cut short: the activation leaves the
+    // value the start read, as it does when the file is gone.
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        testenv::Program program;
+        allSentences(program);
+        writeConfig(program, "confecart", QByteArray::fromHex("03"));
+        writeConfig(program, "confknew", QByteArray::fromHex("01"));
+        program.create();
+        ASSERT_EQ(seuilecart, 3);
+        ASSERT_EQ(knew, 1);
+        for (const char *f : {"confecart", "confknew"}) {
+            if (damaged)
+                writeConfig(program, f, {});
+            else
+                QFile::remove(program.folder.file(QStringLiteral("config/") + QLatin1String(f)));
+        }
+        if (damaged) {
+            program.dialogs.expectError(QStringLiteral("confecart"));
+            program.dialogs.expectError(QStringLiteral("confknew"));
+        }
+        tk::fire([] { confport->FormActivate(); });
+        EXPECT_TRUE(program.dialogs.allConsumed());
+        EXPECT_EQ(confport->RadioGroup5->itemIndex(), 1);
+        EXPECT_EQ(seuilecart, 3);
+        EXPECT_TRUE(confport->CheckBox2->checked());
+        EXPECT_EQ(knew, 1);
     }
 }
 

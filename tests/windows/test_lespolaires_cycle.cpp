@@ -350,21 +350,32 @@ TEST(Creation, BoxOpenDuringTheCreationLetsNoTimerReachAWindowNotYetMade)
     EXPECT_TRUE(QTest::qWaitFor([] { return dernieretrame == QLatin1String("Closed"); }, 7000));
 }
 
-TEST(Creation, StartRemovesWhatKilledSavesLeftInTheProgramsFolders)
+TEST(Creation, StartRemovesWhatKilledSavesLeftInTheProgramsFoldersAndNothingOfTheUsers)
 {
+    const QString temporary = testenv::temporarySuffix();
+    ASSERT_FALSE(temporary.isEmpty());
     testenv::Program program;
-    const char *const leftovers[] = {"config/confecart.Xy12Ab",         "config/confcouleur.QWErty",
-                                     "polaires/Aurora.pl.abcDEF",       "polaires/ocpn/Aurora.pol.a1b2c3",
-                                     "polaires/maxs/Aurora.pol.pyZRiO", "polaires/qtv/b sea.pol.ZZZZZZ"};
-    const char *const kept[] = {"config/notes.txt.Xy12Ab", "polaires/Aurora.pl", "polaires/maxs/Aurora.pol",
-                                "polaires/maxs/Aurora.pl.abcdef", "polaires/readme.txt"};
-    for (const char *f : leftovers)
-        program.folder.write(QLatin1String(f), "x");
+    const char *const saved[] = {"config/confecart",         "config/confcouleur",       "polaires/Aurora.pl",
+                                 "polaires/ocpn/Aurora.pol", "polaires/maxs/Aurora.pol", "polaires/qtv/b sea.pol"};
+    // The user's own files beside them, backups looking like temporaries.
+    const char *const kept[] = {"config/notes.txt.Xy12Ab",       "config/confcouleur.backup",
+                                "config/confecart.Xy12Ab",       "polaires/Aurora.pl",
+                                "polaires/Aurora.pl.backup",     "polaires/Aurora.pl.190623",
+                                "polaires/Other.pl.2024ok",      "polaires/Aurora.pl.abcDEF",
+                                "polaires/.Aurora.pl.swp",       "polaires/ocpn/Aurora.pol.sample",
+                                "polaires/maxs/Aurora.pol",      "polaires/maxs/Aurora.pl.abcdef",
+                                "polaires/qtv/b sea.pol.ZZZZZZ", "polaires/readme.txt"};
+    for (const char *f : saved)
+        program.folder.write(QLatin1String(f) + temporary, "x");
     for (const char *f : kept)
         program.folder.write(QLatin1String(f), "x");
+    // A temporary in a folder the program does not keep stays too.
+    program.folder.mkdir(QStringLiteral("copies"));
+    program.folder.write(QStringLiteral("copies/Aurora.pol") + temporary, "x");
     program.create();
-    for (const char *f : leftovers)
-        EXPECT_FALSE(program.folder.exists(QLatin1String(f))) << f;
+    for (const char *f : saved)
+        EXPECT_FALSE(program.folder.exists(QLatin1String(f) + temporary)) << f;
     for (const char *f : kept)
         EXPECT_TRUE(program.folder.exists(QLatin1String(f))) << f;
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("copies/Aurora.pol") + temporary));
 }

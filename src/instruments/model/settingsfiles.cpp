@@ -65,13 +65,13 @@ Accord accorde(const Choix &choix, int lu, int itemmontre)
 
 const Choix &choixecart()
 {
-    static const Choix c{{1, 3, 5, 10}, std::nullopt, 2};
+    static const Choix c{{1, 3, 5, 10}, std::nullopt};
     return c;
 }
 
 const Choix &choixecartvvent()
 {
-    static const Choix c{{1, 2, 4, 10}, std::nullopt, 2};
+    static const Choix c{{1, 2, 4, 10}, std::nullopt};
     return c;
 }
 
@@ -82,31 +82,31 @@ const Choix &choixecartdirvent()
 
 const Choix &choixmoyenne()
 {
-    static const Choix c{{1, 5, 10, 15}, std::nullopt, 2};
+    static const Choix c{{1, 5, 10, 15}, std::nullopt};
     return c;
 }
 
 const Choix &choixkpourcent()
 {
-    static const Choix c{{100, 75, 50, 25}, std::nullopt, 0};
+    static const Choix c{{100, 75, 50, 25}, std::nullopt};
     return c;
 }
 
 const Choix &choixdonnevent()
 {
-    static const Choix c{{0, 1}, std::nullopt, 0};
+    static const Choix c{{0, 1}, std::nullopt};
     return c;
 }
 
 const Choix &choixdonnevitesse()
 {
-    static const Choix c{{0, 1}, -1, 0};
+    static const Choix c{{0, 1}, -1};
     return c;
 }
 
 const Choix &choixknew()
 {
-    static const Choix c{{0, 1}, std::nullopt, 1};
+    static const Choix c{{0, 1}, std::nullopt};
     return c;
 }
 

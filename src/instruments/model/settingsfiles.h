@@ -33,13 +33,9 @@ QByteArray entierEnOctets(std::int32_t value);
 struct Choix {
     std::vector<int> valeurs;
     std::optional<int> sansItem;
-    // The item the settings window shows in its design.
-    int dessin = 0;
 
     // The value of item i; sansItem (or fallback) for no item.
     int valeur(int item, int fallback) const;
-    // The value of the design's item: what a damaged file gives way to.
-    int valeurdessin() const { return valeurs[static_cast<std::size_t>(dessin)]; }
 };
 
 // After a reading: the item to choose (when choisir) and the variable's value.
@@ -63,7 +59,7 @@ const Choix &choixmoyenne();      // "Time average on": 1, 5, 10, 15 s
 const Choix &choixkpourcent();    // "Percent new value with old": 100, 75, 50, 25
 const Choix &choixdonnevent();    // true wind 0, apparent wind 1
 const Choix &choixdonnevitesse(); // log 0, GPS 1, none -1
-const Choix &choixknew();         // unchecked 0, checked 1 (the design)
+const Choix &choixknew();         // unchecked 0, checked 1
 
 // The item of "Create Type" that a stored byte chooses (above 2: the last).
 int itemtype(std::uint8_t octet);

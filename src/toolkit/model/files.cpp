@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -178,17 +178,107 @@ QString writeTarget(const QString &path, Match match)
     return (folder.isEmpty() ? QString() : resolve(folder)) + nameOf(path);
 }
 
-QString writeErrorMessage(QFileDevice::FileError error)
+// What every temporary file of a write carries after its target's name,
+// followed by six random letters or digits: a name of the program's own,
+// which no file of the user's is given by the program.
+constexpr QLatin1StringView kTemporaryMark(".venliro-tmp-");
+constexpr qsizetype kRandomPart = 6;
+
+bool isAsciiLetterOrDigit(QChar c)
 {
-    switch (error) {
-    case QFileDevice::ResourceError:
-        return QStringLiteral("I/O error: disk full");
-    case QFileDevice::RenameError:
-        return QStringLiteral("I/O error: cannot replace the file");
-    default:
-        return QStringLiteral("I/O error: write failed");
-    }
+    return c.unicode() < 0x80 && c.isLetterOrNumber();
 }
+
+// The name of the target whose temporary file name is; nullopt when name
+// is not one.
+std::optional<QString> temporaryTarget(const QString &name)
+{
+    const qsizetype mark = name.size() - kRandomPart - kTemporaryMark.size();
+    if (mark < 0 || !QStringView(name).mid(mark, kTemporaryMark.size()).startsWith(kTemporaryMark))
+        return std::nullopt;
+    const QStringView random = QStringView(name).right(kRandomPart);
+    if (!std::all_of(random.begin(), random.end(), isAsciiLetterOrDigit))
+        return std::nullopt;
+    return name.left(mark);
+}
+
+QString temporaryNameFor(const QString &target)
+{
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = target + kTemporaryMark;
+    for (qsizetype i = 0; i < kRandomPart; ++i)
+        name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))]);
+    return name;
+}
+
+[[noreturn]] void failWrite(const char *what)
+{
+    throw IoError(QStringLiteral("I/O error: %1").arg(QLatin1String(what)));
+}
+
+// A temporary file being written; removed unless it was put in place.
+class TemporaryFile {
+public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile &) = delete;
+    TemporaryFile &operator=(const TemporaryFile &) = delete;
+    ~TemporaryFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!path_.isEmpty())
+            ::unlink(path_.constData());
+    }
+
+    // Creates a new file beside target; false with errno set when it cannot.
+    bool create(const QString &target, mode_t mode)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray path = nativePath(temporaryNameFor(target));
+            fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ >= 0) {
+                path_ = path;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    void write(const QByteArray &bytes)
+    {
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd_, bytes.constData() + done, std::size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                failWrite(n < 0 && (errno == ENOSPC || errno == EDQUOT) ? "disk full" : "write failed");
+            done += n;
+        }
+    }
+
+    // Its data on the disk, then it replaces target.
+    void replace(const QString &target, const struct stat *old)
+    {
+        if (old)
+            ::fchmod(fd_, old->st_mode & 0777);
+        if (::fsync(fd_) != 0)
+            failWrite(errno == ENOSPC || errno == EDQUOT ? "disk full" : "write failed");
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0)
+            failWrite("write failed");
+        if (::rename(path_.constData(), nativePath(target).constData()) != 0)
+            failWrite("cannot replace the file");
+        path_.clear();
+    }
+
+private:
+    int fd_ = -1;
+    QByteArray path_;
+};
 
 // Reads all of an opened file; a failing read is an I/O error.
 QByteArray readAllOf(QFile &f)
@@ -330,27 +420,24 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *reason, M
         return false;
     }
 
-    // Unbuffered: a failing write reports its own error (disk full) at once.
-    // The commit syncs the temporary file's data before it replaces the target.
-    QSaveFile f(target);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    // Through a symbolic link, the file it names is replaced.
+    struct stat old;
+    const bool replacing = statFollow(target, old);
+    const QString final = replacing && QFileInfo(target).isSymLink() ? QFileInfo(target).canonicalFilePath() : target;
+
+    // Written whole beside the target, under the program's own temporary
+    // name, synced to the disk, then renamed over it: a kill at any moment
+    // leaves the old file or the new one, and at worst the marked
+    // temporary file, which the next start removes. An old file's
+    // permissions carry over; until then no one else can read the new one.
+    TemporaryFile temporary;
+    if (!temporary.create(final, replacing ? 0600 : 0666)) {
         if (reason)
             *reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
         return false;
     }
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QFileDevice::FileError error = f.error();
-            f.cancelWriting(); // the temporary file goes with f
-            throw IoError(writeErrorMessage(error));
-        }
-        done += n;
-    }
-    if (!f.commit())
-        throw IoError(writeErrorMessage(f.error()));
+    temporary.write(bytes);
+    temporary.replace(final, replacing ? &old : nullptr);
     return true;
 }
 
@@ -401,17 +488,12 @@ QStringList removeWriteLeftovers(const QString &folder, const QStringList &targe
     if (!QFileInfo(resolved).isDir())
         return {};
     const QString dir = resolved.endsWith(QLatin1Char('/')) ? resolved : resolved + QLatin1Char('/');
-    const auto suffixe = [](QStringView s) {
-        return s.size() == 7 && s[0] == QLatin1Char('.') && std::all_of(s.begin() + 1, s.end(), [](QChar c) {
-                   return c.unicode() < 0x80 && (c.isLetterOrNumber());
-               });
-    };
     QStringList removed;
     for (const QString &name : entryNames(dir)) {
-        if (name.size() <= 7 || !suffixe(QStringView(name).right(7)))
+        const std::optional<QString> target = temporaryTarget(name);
+        if (!target)
             continue;
-        const QString target = name.chopped(7);
-        if (std::none_of(targets.begin(), targets.end(), [&](const QString &t) { return wildcardMatch(t, target); }))
+        if (std::none_of(targets.begin(), targets.end(), [&](const QString &t) { return wildcardMatch(t, *target); }))
             continue;
         struct stat st;
         if (::lstat(nativePath(dir + name).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
