@@ -4,6 +4,7 @@
 #include "current/affichecourant.h"
 #include "instruments/configurerleport.h"
 #include "instruments/model/GPS.h"
+#include "instruments/model/configfiles.h"
 #include "instruments/terminal.h"
 #include "recorder/editpolaire.h"
 #include "recorder/f_aide.h"
@@ -22,25 +23,9 @@ using namespace looks;
 
 void cheminsconfig()
 {
-    using namespace configurerleport;
     const QString dir = tk::files::programFolder() + QStringLiteral("config/");
-    ficdonnevitesse = dir + QStringLiteral("confdonnevitesse");
-    ficecart = dir + QStringLiteral("confecart");
-    ficecartvvent = dir + QStringLiteral("confecartvvent");
-    ficecartdirvent = dir + QStringLiteral("confecartdirvent");
-    ficmoyenne = dir + QStringLiteral("confmoyenne");
-    fickpourcent = dir + QStringLiteral("confkpourcent");
-    ficknew = dir + QStringLiteral("confknew");
-    ficcouleur = dir + QStringLiteral("confcouleur");
-    ficdonnevent = dir + QStringLiteral("confdonnevent");
-    ficrecup = dir + QStringLiteral("confrecup");
-    fictype = dir + QStringLiteral("conftype");
-    ficrangesw = dir + QStringLiteral("confrangesw");
-    ficrangeaw = dir + QStringLiteral("confrangeaw");
-    nom::fichiernom = dir + QStringLiteral("confnom.nom");
-    ficportgps = dir + QStringLiteral("confportgps.por");
-    ficvportgps = dir + QStringLiteral("confvportgps.por");
-    ficphases = dir + QStringLiteral("confphases.por");
+    for (const configurerleport::Fichierconfig &f : configurerleport::fichiersconfig())
+        *f.chemin = dir + QLatin1String(f.nom);
 }
 
 void Tpolairedubateau::FormCreate()
