@@ -59,16 +59,7 @@ TEST(GoldenFormats, PolarFileWrittenAndRead)
 
 TEST(GoldenFormats, ExportsOfEachType)
 {
-    struct Case {
-        int type;
-        const char *folder;
-        const char *polar;
-    };
-    const std::vector<Case> cases = {
-        {0, "ocpn", "filled"}, {1, "maxs", "filled"}, {2, "qtv", "filled"},
-        {0, "ocpn", "empty"},  {1, "maxs", "empty"},  {2, "qtv", "empty"},
-    };
-    for (const Case &c : cases) {
+    for (const testenv::ExportCase &c : testenv::exportCases()) {
         const QString polar = QString::fromLatin1(c.polar);
         const polarfile::Cells cells = polar == QStringLiteral("filled") ? testenv::filledPolar() : polarfile::Cells{};
         const auto lines = exports::lignes(c.type, cells);

@@ -63,4 +63,13 @@ polarfile::Cells filledPolar()
     return cells;
 }
 
+const std::vector<ExportCase> &exportCases()
+{
+    static const std::vector<ExportCase> cases = {
+        {0, "ocpn", "filled"}, {1, "maxs", "filled"}, {2, "qtv", "filled"},
+        {0, "ocpn", "empty"},  {1, "maxs", "empty"},  {2, "qtv", "empty"},
+    };
+    return cases;
+}
+
 } // namespace testenv

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace testenv {
@@ -24,5 +26,14 @@ QByteArray golden(const QString &name);
 // (10, 20) are empty, and rows 1 and 2 hold odd texts. Its file is
 // tests/data/polar/filled.pl.
 polarfile::Cells filledPolar();
+
+// The exports checked against their golden files: each type's, of the
+// filled polar and of the empty one; tests/data/exports/<polar>.<folder>.pol.
+struct ExportCase {
+    int type;           // the export type chosen in the settings
+    const char *folder; // its folder in polaires/
+    const char *polar;  // "filled" or "empty"
+};
+const std::vector<ExportCase> &exportCases();
 
 } // namespace testenv

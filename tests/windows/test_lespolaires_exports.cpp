@@ -104,16 +104,7 @@ TEST(Exports, ASaveLandsInItsFolderWithItsExportBesideIt)
             for (int r = 1; r <= polarfile::kRows; ++r)
                 polairedubateau->StringGrid1->setCell(c, r, cells[polarfile::index(c, r)]);
     };
-    struct Case {
-        int type;
-        const char *folder;
-        const char *polar;
-    };
-    const std::vector<Case> cases = {
-        {0, "ocpn", "filled"}, {1, "maxs", "filled"}, {2, "qtv", "filled"},
-        {0, "ocpn", "empty"},  {1, "maxs", "empty"},  {2, "qtv", "empty"},
-    };
-    for (const Case &c : cases) {
+    for (const testenv::ExportCase &c : testenv::exportCases()) {
         const QString polar = QString::fromLatin1(c.polar);
         const polarfile::Cells cells = polar == QStringLiteral("filled") ? testenv::filledPolar() : polarfile::Cells{};
         confport->RadioGroup4->setItemIndex(c.type);
