@@ -1,5 +1,5 @@
 // The polar exports for the navigation programs, byte for byte (where the
-// main window writes them is tested in test_exports_saving.cpp).
+// main window writes them is tested in tests/windows/test_lespolaires_exports.cpp).
 
 #include "recorder/model/exports.h"
 

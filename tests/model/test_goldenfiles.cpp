@@ -2,7 +2,7 @@
 // the polar file, the three exports, the import of each type with the
 // polar it gives, and the settings files. Each row compares whole files,
 // byte for byte. Where the main window saves them is tested in
-// tests/windows/test_goldenfiles.cpp.
+// tests/windows/test_lespolaires_exports.cpp.
 
 #include "instruments/model/settingsfiles.h"
 #include "recorder/model/editpolaire_tables.h"

@@ -1,6 +1,6 @@
 // The recorder's arithmetic: binning, filter, blend, the wind of a tick,
 // speed texts and the decision for a new point (the main window's own
-// binning method is tested in test_recorder_tick.cpp).
+// binning method is tested in tests/windows/test_lespolaires_recorder.cpp).
 
 #include "recorder/model/lespolaires_maths.h"
 #include "recorder/model/lespolaires_state.h"

@@ -1,6 +1,6 @@
 // Sentence reception: the main window's packet handler, the raw sentence
 // view, and the serial port on real pseudo-terminals (the framer's own tests
-// are in test_framer.cpp).
+// are in tests/model/test_comdatapacket.cpp).
 
 #include "comport/comport.h"
 #include "instruments/configurerleport.h"
