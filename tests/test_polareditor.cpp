@@ -9,8 +9,10 @@
 #include "support/recording.h"
 #include "toolkit/files.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -371,4 +373,82 @@ TEST_F(Editor, EveryOpeningOnTheCurrentPolarCanBeTypedIn)
     }
     // A closing through the close box publishes nothing.
     EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 1, 1), QByteArray("5.5"));
+}
+
+namespace {
+
+// Shows the editor as a user has it on the screen and clicks a cell; the
+// cell editor then has the keyboard focus.
+void showAndClick(tk::Form &form, tk::StringGrid *grid, int col, int row)
+{
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QPoint centre(col * (grid->defaultColWidth() + 1) + grid->defaultColWidth() / 2,
+                        row * (grid->defaultRowHeight() + 1) + grid->defaultRowHeight() / 2);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, centre);
+}
+
+// Where a key typed now goes: the widget with the focus, or the window.
+QWidget *keyTarget(QWidget *window)
+{
+    QWidget *f = QApplication::focusWidget();
+    return f ? f : window;
+}
+
+} // namespace
+
+TEST_F(Editor, KeysTheCellEditorDoesNotTakeLeaveTheWindowAndTheCell)
+{
+    struct Case {
+        const char *name;
+        Qt::Key key;
+        const char *text;
+        Qt::KeyboardModifiers modifiers;
+        bool popupFirst;
+    };
+    const std::vector<Case> cases = {
+        {"F5", Qt::Key_F5, "", Qt::NoModifier, false},
+        {"F1", Qt::Key_F1, "", Qt::NoModifier, false},
+        {"Alt alone", Qt::Key_Alt, "", Qt::AltModifier, false},
+        {"Ctrl alone", Qt::Key_Control, "", Qt::ControlModifier, false},
+        {"Shift alone", Qt::Key_Shift, "", Qt::ShiftModifier, false},
+        {"Alt+F", Qt::Key_F, "f", Qt::AltModifier, false},
+        {"Alt+F4", Qt::Key_F4, "", Qt::AltModifier, false},
+        {"Ctrl+Q", Qt::Key_Q, "\x11", Qt::ControlModifier, false},
+        {"Page Down", Qt::Key_PageDown, "", Qt::NoModifier, false},
+        {"Escape after the menu", Qt::Key_Escape, "\x1b", Qt::NoModifier, true},
+        {"Alt+F4 after the menu", Qt::Key_F4, "", Qt::AltModifier, true},
+        {"F5 after the menu", Qt::Key_F5, "", Qt::NoModifier, true},
+    };
+    load(QStringLiteral("Zephyr"));
+    w->StringGrid1->setCell(3, 7, QStringLiteral("6.25"));
+    open(0, [&] {
+        showAndClick(*editpol, grid(), 3, 7);
+        ASSERT_EQ(grid()->col(), 3);
+        ASSERT_EQ(grid()->row(), 7);
+        for (const Case &c : cases) {
+            if (c.popupFirst) {
+                grid()->popupMenu()->popup(grid()->mapToGlobal(QPoint(200, 170)));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return grid()->popupMenu()->isVisible(); })) << c.name;
+                QTest::keyClick(grid()->popupMenu(), Qt::Key_Escape);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !grid()->popupMenu()->isVisible(); })) << c.name;
+                editpol->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(editpol)) << c.name;
+            }
+            QTest::sendKeyEvent(QTest::Click, keyTarget(editpol), c.key, QString::fromLatin1(c.text), c.modifiers);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), grid()->cellEditor()) << c.name;
+            EXPECT_TRUE(editpol->isVisible()) << c.name;
+            EXPECT_TRUE(editpol->isShowingModal()) << c.name;
+            EXPECT_EQ(grid()->cells(3, 7), QStringLiteral("6.25")) << c.name;
+            EXPECT_FALSE(grid()->cellEditor()->isHidden()) << c.name;
+            EXPECT_EQ(grid()->cellEditor()->text(), QStringLiteral("6.25")) << c.name;
+        }
+        // The cell still takes what is typed.
+        QTest::keyClicks(keyTarget(editpol), QStringLiteral("7"));
+        EXPECT_EQ(grid()->cells(3, 7), QStringLiteral("7"));
+        editpol->BitBtn1Click();
+    });
+    EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 3, 7), QByteArray("7"));
 }

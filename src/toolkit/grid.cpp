@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace tk {
@@ -125,9 +126,24 @@ void StringGrid::moveSelection(int dc, int dr)
 
 bool StringGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == editor_ && event->type() == QEvent::KeyPress && !forwarding_)
-        return editorKey(static_cast<QKeyEvent *>(event));
+    if (watched == editor_ && event->type() == QEvent::KeyPress && !forwarding_) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!editorKey(key))
+            passToEditor(key);
+        return true;
+    }
     return Control<QWidget>::eventFilter(watched, event);
+}
+
+void StringGrid::passToEditor(QKeyEvent *event)
+{
+    // The editor's own handling, once. A key the editor leaves comes back up
+    // to the grid while this runs and is then the grid's as if it had no
+    // editor (and its window's after it), never the editor's again.
+    const QScopedValueRollback<bool> once(forwarding_, true);
+    QCoreApplication::sendEvent(editor_, event);
+    // Wherever it went, it has been delivered.
+    event->accept();
 }
 
 bool StringGrid::editorKey(QKeyEvent *event)
@@ -199,13 +215,11 @@ bool StringGrid::editorKey(QKeyEvent *event)
 
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (editor_ && !editor_->isHidden()) {
+    if (editor_ && !editor_->isHidden() && !forwarding_) {
+        // A key sent to the grid itself is its editor's.
+        if (!editorKey(event))
+            passToEditor(event);
         event->accept();
-        if (!editorKey(event)) {
-            forwarding_ = true;
-            QCoreApplication::sendEvent(editor_, event);
-            forwarding_ = false;
-        }
         return;
     }
     switch (event->key()) {

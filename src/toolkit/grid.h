@@ -87,6 +87,8 @@ private:
     void placeEditor(bool enter);
     // A key for the editor; false when the editor's own handling is wanted.
     bool editorKey(QKeyEvent *event);
+    // Gives the editor a key that editorKey left to it.
+    void passToEditor(QKeyEvent *event);
     QLineEdit *editor_ = nullptr;
     QString entryText_;
     bool forwarding_ = false;
