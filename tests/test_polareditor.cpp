@@ -379,11 +379,25 @@ namespace {
 
 // Shows the editor as a user has it on the screen and clicks a cell; the
 // cell editor then has the keyboard focus.
-void showAndClick(tk::Form &form, tk::StringGrid *grid, int col, int row)
+// Shows a window and makes it the active one, as a window manager does
+// (the offscreen platform keeps a hidden window its focus window: another
+// window takes it first).
+void showActive(tk::Form &form)
 {
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    }
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+void showAndClick(tk::Form &form, tk::StringGrid *grid, int col, int row)
+{
+    showActive(form);
     const QPoint centre(col * (grid->defaultColWidth() + 1) + grid->defaultColWidth() / 2,
                         row * (grid->defaultRowHeight() + 1) + grid->defaultRowHeight() / 2);
     QTest::mouseClick(grid, Qt::LeftButton, {}, centre);
@@ -451,4 +465,38 @@ TEST_F(Editor, KeysTheCellEditorDoesNotTakeLeaveTheWindowAndTheCell)
         editpol->BitBtn1Click();
     });
     EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 3, 7), QByteArray("7"));
+}
+
+TEST_F(Editor, AnEditableGridTakesTheFirstKeyTypedIntoItsCell)
+{
+    // Each way the grid becomes editable on the screen: the editor opened on
+    // the current polar (its first and a later opening), and the choice "At
+    // hand" of a new polar.
+    load(QStringLiteral("Zephyr"));
+    for (int opening = 0; opening < 3; ++opening) {
+        const int mode = opening < 2 ? 0 : 1;
+        open(mode, [&] {
+            showActive(*editpol);
+            if (mode == 1) {
+                EXPECT_TRUE(grid()->cellEditor() == nullptr || grid()->cellEditor()->isHidden());
+                editpol->RadioGroup1->setItemIndex(0);
+            }
+            ASSERT_TRUE(grid()->editable());
+            EXPECT_FALSE(grid()->cellEditor()->isHidden()) << opening;
+            EXPECT_EQ(QApplication::focusWidget(), grid()->cellEditor()) << opening;
+            QTest::keyClicks(keyTarget(editpol), QStringLiteral("8"));
+            QTest::keyClick(keyTarget(editpol), Qt::Key_Down);
+            EXPECT_EQ(grid()->cells(1, 1), QStringLiteral("8")) << opening;
+            EXPECT_EQ(grid()->row(), 2) << opening;
+            // Focus taken by a button and given back by a click on a cell.
+            editpol->initialiser->setFocus();
+            QTest::mouseClick(grid(), Qt::LeftButton, {}, QPoint(61 * 2 + 30, 24 * 3 + 12));
+            EXPECT_EQ(QApplication::focusWidget(), grid()->cellEditor()) << opening;
+            QTest::keyClicks(keyTarget(editpol), QStringLiteral("5"));
+            EXPECT_EQ(grid()->cells(2, 3), QStringLiteral("5")) << opening;
+            editpol->closeByUser();
+        });
+        // The next opening starts again on the first cell.
+        grid()->setSelection(1, 1);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 namespace tk {
@@ -69,6 +70,7 @@ void StringGrid::setSize(int colCount, int rowCount)
 
 void StringGrid::setEditable(bool on)
 {
+    const bool becomesEditable = on && !editable_;
     editable_ = on;
     setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
     if (on && !editor_) {
@@ -90,6 +92,19 @@ void StringGrid::setEditable(bool on)
         });
     }
     placeEditor(true);
+    if (becomesEditable && isVisible())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void StringGrid::showEvent(QShowEvent *event)
+{
+    Control<QWidget>::showEvent(event);
+    // Shown with its window (not a window restored by the window system):
+    // the selected cell is entered anew and the first key typed goes into it.
+    if (editable_ && !event->spontaneous()) {
+        placeEditor(true);
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void StringGrid::placeEditor(bool enter)

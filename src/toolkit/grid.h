@@ -54,6 +54,8 @@ public:
     // selected), Up and Down move to the neighbouring cell. The cell takes
     // the editor's text as it changes, so moving to another cell keeps it;
     // Escape restores the text the cell had when it was entered.
+    // Shown with its window, or made editable while shown, the grid takes
+    // the keyboard focus, so that the first key typed goes into the cell.
     // A read-only grid takes no typing; the arrow keys move the selection.
     bool editable() const { return editable_; }
     void setEditable(bool on);
@@ -75,6 +77,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
