@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace lespolaires;
@@ -499,4 +501,29 @@ TEST_F(Editor, AnEditableGridTakesTheFirstKeyTypedIntoItsCell)
         // The next opening starts again on the first cell.
         grid()->setSelection(1, 1);
     }
+}
+
+TEST_F(Editor, TabLeavesTheGridForTheButtonsAndBack)
+{
+    load(QStringLiteral("Zephyr"));
+    open(0, [&] {
+        showActive(*editpol);
+        ASSERT_EQ(QApplication::focusWidget(), grid()->cellEditor());
+        // Tab goes round the window's controls back to the cell; Shift+Tab
+        // goes back from it.
+        std::vector<QWidget *> seen;
+        for (int k = 0; k < 12 && (seen.empty() || seen.back() != grid()->cellEditor()); ++k) {
+            QTest::keyClick(keyTarget(editpol), Qt::Key_Tab);
+            seen.push_back(QApplication::focusWidget());
+        }
+        EXPECT_NE(std::find(seen.begin(), seen.end(), editpol->BitBtn1), seen.end());
+        EXPECT_EQ(seen.back(), grid()->cellEditor());
+        QTest::keyClick(keyTarget(editpol), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), editpol->renamp);
+        QTest::keyClick(keyTarget(editpol), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), grid()->cellEditor());
+        QTest::keyClicks(keyTarget(editpol), QStringLiteral("6"));
+        EXPECT_EQ(grid()->cells(1, 1), QStringLiteral("6"));
+        editpol->closeByUser();
+    });
 }

@@ -186,6 +186,12 @@ bool StringGrid::editorKey(QKeyEvent *event)
     case Qt::Key_Home:
     case Qt::Key_End:
         return false;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // The focus moves on to the window's other controls.
+        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        break;
     default:
         break;
     }
