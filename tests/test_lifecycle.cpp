@@ -79,11 +79,14 @@ TEST(FirstStart, WithANameCreatesTheBoatsPolarsAndOpensTheSettings)
         EXPECT_EQ(program.folder.read(QStringLiteral("polaires/%1.pl").arg(QLatin1String(n))),
                   QByteArray("\r\n").repeated(200))
             << n;
-    // Manual Edit loads the first polar of the list (names sort with the blank before the ".").
-    EXPECT_EQ(polaireencours, QStringLiteral("Aurora quiet sea"));
+    // Manual Edit loads the first polar of the list: the boat's own, listed before its sea states.
+    EXPECT_EQ(polairedubateau->ComboBox1->items(),
+              QStringList({QStringLiteral("Aurora"), QStringLiteral("Aurora quiet sea"),
+                           QStringLiteral("Aurora rough sea"), QStringLiteral("Aurora roughest sea")}));
+    EXPECT_EQ(polaireencours, QStringLiteral("Aurora"));
     EXPECT_EQ(configurerleport::reptype, QStringLiteral("ocpn/"));
     // Path 2 did not run: no port message, "Rename" still offered.
-    EXPECT_EQ(polairedubateau->caption(), QStringLiteral("Polar of Aurora quiet sea Manual Edit"));
+    EXPECT_EQ(polairedubateau->caption(), QStringLiteral("Polar of Aurora Manual Edit"));
     EXPECT_TRUE(polairedubateau->Rename1->isVisible());
 }
 
