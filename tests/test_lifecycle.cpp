@@ -372,3 +372,24 @@ TEST(Creation, StartRemovesWhatKilledSavesLeftInTheProgramsFolders)
     for (const char *f : kept)
         EXPECT_TRUE(program.folder.exists(QLatin1String(f))) << f;
 }
+
+TEST(Colours, SeaStateNoteShowsItsFramesColourAfterAStart)
+{
+    testenv::Program program;
+    boat(program);
+    // Entry 14 yellow, every other entry grey.
+    QByteArray colours;
+    for (int i = 1; i <= 15; ++i)
+        colours += QByteArray::fromHex(i == 14 ? "ffff0000" : "80808000");
+    program.folder.write(QStringLiteral("config/confcouleur"), colours);
+    program.create();
+    program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+    polairedubateau->showAsMainWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(nbactivations, 1);
+    ASSERT_TRUE(polairedubateau->Memo2->isVisible());
+    // What the note paints: its text area's background, away from the text.
+    const QImage note = polairedubateau->Memo2->grab().toImage();
+    EXPECT_EQ(QColor(note.pixel(note.width() - 3, note.height() - 3)), QColor(255, 255, 0));
+    EXPECT_EQ(polairedubateau->GroupBox5->color(), QColor(255, 255, 0));
+}
