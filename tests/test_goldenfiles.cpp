@@ -184,6 +184,9 @@ TEST_F(GoldenImport, EachTypeGivesItsPolar)
         {"maxseaother.txt", "import/maxsea_other.txt", editpolaire::importmaxsea, "import/maxsea_other.expected.pl"},
         {"qtvlmother.pol", "import/qtvlm_other.pol", editpolaire::importqtvlm, "import/qtvlm_other.expected.pl"},
         {"venliroshort.pl", "import/venliro_short.pl", editpolaire::importvenliro, "import/venliro_short.expected.pl"},
+        // Angles written with a zero fraction ("52.0"), TAB, LF line ends.
+        {"ocpndecimal.pol", "import/ocpn_decimal_angles.pol", editpolaire::importocpn,
+         "import/ocpn_decimal_angles.expected.pl"},
     };
     rangesw = 2;
     rangeaw = 4;

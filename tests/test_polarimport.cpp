@@ -172,6 +172,32 @@ TEST(ImportTransform, AnAngleThatIsNotAWholeNumberAbandonsAtThatLine)
     }
 }
 
+TEST(ImportTable, OcpnAnglesWithAZeroFractionAreWholeNumbers)
+{
+    const struct {
+        const char *line;
+        const char *given;
+    } cases[] = {
+        {"52.0|5.1|6.0", "52|5.1|6.0"}, // the speeds keep their text
+        {"52.00|5", "52|5"},
+        {"0.0|0.0", "0|0.0"},
+        {"180.0", "180"}, // no separator: the whole line is the angle
+        {" +52.0|5", " +52|5"},
+        {"52.5|5", "52.5|5"},
+        {"52.|5", "52.|5"},
+        {".0|5", ".0|5"},
+        {"52.0x|5", "52.0x|5"},
+        {"TWS|5", "TWS|5"},
+        {"|5.0", "|5.0"},
+    };
+    for (const auto &c : cases) {
+        const QStringList given = anglesentiers(table({"0.0|8.0", c.line}), tab);
+        EXPECT_EQ(given, table({"0.0|8.0", c.given})) << c.line;
+    }
+    EXPECT_EQ(anglesentiers({QStringLiteral("TWA;6"), QStringLiteral("45.0;4.2")}, QStringLiteral(";")),
+              QStringList({QStringLiteral("TWA;6"), QStringLiteral("45;4.2")}));
+}
+
 TEST(ImportTransform, IndexcaseMatchesExactly)
 {
     EXPECT_EQ(indexcase(Tvent{4, 24}), std::make_pair(1, 1));
@@ -274,6 +300,27 @@ TEST_F(Import, TransformAbandonedOnABadAngleKeepsWhatWasPlaced)
     EXPECT_FALSE(editpol->GroupBox1->visible());
     EXPECT_FALSE(editpol->BitBtn1->visible());
 });
+}
+
+TEST_F(Import, OcpnTableWithDecimalAnglesIsTransformed)
+{
+    // Only "Ocpn" reads "52.0" as 52; "52.5" abandons there too.
+    program.folder.write(QStringLiteral("d.pol"), "TWA\\TWS\t8.0\r\n52.0\t5\r\n52.5\t6\r\n64.0\t7\r\n");
+    const struct {
+        int type;
+        const char *at56; // cell (8 knots, 56 degrees) after the transform
+    } cases[] = {{importocpn, "5"}, {importmaxsea, ""}};
+    for (const auto &c : cases) {
+        import(c.type, [&] {
+            program.dialogs.expectOpenFile(program.folder.file(QStringLiteral("d.pol")));
+        editpol->oktypeClick();
+        EXPECT_FALSE(tk::fire([] { editpol->transformClick(); })) << c.type;
+        EXPECT_EQ(grid()->cells(2, 5), QString::fromLatin1(c.at56)) << c.type;
+        EXPECT_EQ(grid()->cells(2, 6), QString()) << c.type;
+        EXPECT_TRUE(editpol->transform->visible()) << c.type;
+        EXPECT_FALSE(editpol->BitBtn1->visible()) << c.type;
+    });
+}
 }
 
 TEST_F(Import, OwnPolarFileNeedsNoTransform)
