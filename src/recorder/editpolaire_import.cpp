@@ -61,7 +61,8 @@ void Teditpol::importepolaire(std::uint8_t type)
             } else {
                 const QStringList table = type == importocpn ? depuisbluewater(*lignes) : *lignes;
                 separateur = separateurtype(type, table.value(0));
-                const Tlecture lecture = liretable(table, separateur);
+                const Tlecture lecture =
+                    liretable(type == importocpn ? anglesentiers(table, separateur) : table, separateur);
                 for (std::size_t j = 0; j < lecture.champs.size(); ++j) {
                     const QStringList &champs = lecture.champs[j];
                     for (qsizetype i = 0; i < champs.size() && i < kColonnesApercu; ++i)

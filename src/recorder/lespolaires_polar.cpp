@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace lespolaires {
 
 void entetestableau1()
@@ -49,12 +51,17 @@ void listepolaires()
     tk::ComboBox *list = polairedubateau->ComboBox1;
     list->clearAll();
     const QString ending = QStringLiteral(".pl");
-    for (QString name :
-         tk::files::list(tk::files::programFolder() + QStringLiteral("polaires/"), QStringLiteral("*.pl"))) {
+    QStringList names =
+        tk::files::list(tk::files::programFolder() + QStringLiteral("polaires/"), QStringLiteral("*.pl"));
+    for (QString &name : names) {
         if (name.endsWith(ending, Qt::CaseSensitive))
             name.chop(ending.size());
-        list->addItem(name);
     }
+    // In the order of the names shown, so that a boat's own polar comes
+    // before its sea states ("Aurora" before "Aurora quiet sea").
+    std::sort(names.begin(), names.end(), tk::files::nameBefore);
+    for (const QString &name : names)
+        list->addItem(name);
 }
 
 void creepolairesmer()

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 namespace tk {
@@ -68,6 +70,7 @@ void StringGrid::setSize(int colCount, int rowCount)
 
 void StringGrid::setEditable(bool on)
 {
+    const bool becomesEditable = on && !editable_;
     editable_ = on;
     setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
     if (on && !editor_) {
@@ -89,6 +92,19 @@ void StringGrid::setEditable(bool on)
         });
     }
     placeEditor(true);
+    if (becomesEditable && isVisible())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void StringGrid::showEvent(QShowEvent *event)
+{
+    Control<QWidget>::showEvent(event);
+    // Shown with its window (not a window restored by the window system):
+    // the selected cell is entered anew and the first key typed goes into it.
+    if (editable_ && !event->spontaneous()) {
+        placeEditor(true);
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void StringGrid::placeEditor(bool enter)
@@ -125,9 +141,24 @@ void StringGrid::moveSelection(int dc, int dr)
 
 bool StringGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == editor_ && event->type() == QEvent::KeyPress && !forwarding_)
-        return editorKey(static_cast<QKeyEvent *>(event));
+    if (watched == editor_ && event->type() == QEvent::KeyPress && !forwarding_) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!editorKey(key))
+            passToEditor(key);
+        return true;
+    }
     return Control<QWidget>::eventFilter(watched, event);
+}
+
+void StringGrid::passToEditor(QKeyEvent *event)
+{
+    // The editor's own handling, once. A key the editor leaves comes back up
+    // to the grid while this runs and is then the grid's as if it had no
+    // editor (and its window's after it), never the editor's again.
+    const QScopedValueRollback<bool> once(forwarding_, true);
+    QCoreApplication::sendEvent(editor_, event);
+    // Wherever it went, it has been delivered.
+    event->accept();
 }
 
 bool StringGrid::editorKey(QKeyEvent *event)
@@ -155,6 +186,12 @@ bool StringGrid::editorKey(QKeyEvent *event)
     case Qt::Key_Home:
     case Qt::Key_End:
         return false;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // The focus moves on to the window's other controls.
+        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        break;
     default:
         break;
     }
@@ -199,13 +236,11 @@ bool StringGrid::editorKey(QKeyEvent *event)
 
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (editor_ && !editor_->isHidden()) {
+    if (editor_ && !editor_->isHidden() && !forwarding_) {
+        // A key sent to the grid itself is its editor's.
+        if (!editorKey(event))
+            passToEditor(event);
         event->accept();
-        if (!editorKey(event)) {
-            forwarding_ = true;
-            QCoreApplication::sendEvent(editor_, event);
-            forwarding_ = false;
-        }
         return;
     }
     switch (event->key()) {

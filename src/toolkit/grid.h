@@ -47,7 +47,7 @@ public:
 
     // An editable grid always shows its cell editor on the selected data
     // cell: the cell's text with a caret, selected whole when the cell is
-    // entered, so that typing replaces it. Every character typed goes to
+    // entered, so that typing replaces it. Every character typed but Tab goes to
     // onKeyPress first, which may change it or swallow it (a null
     // character); Backspace comes as character 8 and Delete as 127. Inside
     // the editor the arrow keys, Home, End, Backspace and Delete act on
@@ -55,6 +55,9 @@ public:
     // selected), Up and Down move to the neighbouring cell. The cell takes
     // the editor's text as it changes, so moving to another cell keeps it;
     // Escape restores the text the cell had when it was entered.
+    // Tab and Shift+Tab take the focus on to the window's other controls.
+    // Shown with its window, or made editable while shown, the grid takes
+    // the keyboard focus, so that the first key typed goes into the cell.
     // A read-only grid takes no typing; the arrow keys move the selection.
     bool editable() const { return editable_; }
     void setEditable(bool on);
@@ -76,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -88,6 +92,8 @@ private:
     void placeEditor(bool enter);
     // A key for the editor; false when the editor's own handling is wanted.
     bool editorKey(QKeyEvent *event);
+    // Gives the editor a key that editorKey left to it.
+    void passToEditor(QKeyEvent *event);
     QLineEdit *editor_ = nullptr;
     QString entryText_;
     bool forwarding_ = false;

@@ -171,6 +171,32 @@ TEST(ImportTransform, AnAngleThatIsNotAWholeNumberAbandonsAtThatLine)
     }
 }
 
+TEST(ImportTable, OcpnAnglesWithAZeroFractionAreWholeNumbers)
+{
+    const struct {
+        const char *line;
+        const char *given;
+    } cases[] = {
+        {"52.0|5.1|6.0", "52|5.1|6.0"}, // the speeds keep their text
+        {"52.00|5", "52|5"},
+        {"0.0|0.0", "0|0.0"},
+        {"180.0", "180"}, // no separator: the whole line is the angle
+        {" +52.0|5", " +52|5"},
+        {"52.5|5", "52.5|5"},
+        {"52.|5", "52.|5"},
+        {".0|5", ".0|5"},
+        {"52.0x|5", "52.0x|5"},
+        {"TWS|5", "TWS|5"},
+        {"|5.0", "|5.0"},
+    };
+    for (const auto &c : cases) {
+        const QStringList given = anglesentiers(table({"0.0|8.0", c.line}), tab);
+        EXPECT_EQ(given, table({"0.0|8.0", c.given})) << c.line;
+    }
+    EXPECT_EQ(anglesentiers({QStringLiteral("TWA;6"), QStringLiteral("45.0;4.2")}, QStringLiteral(";")),
+              QStringList({QStringLiteral("TWA;6"), QStringLiteral("45;4.2")}));
+}
+
 TEST(ImportTransform, IndexcaseMatchesExactly)
 {
     EXPECT_EQ(indexcase(Tvent{4, 24}), std::make_pair(1, 1));

@@ -492,6 +492,19 @@ TEST(Files, ListMatchesIgnoringCase)
     EXPECT_EQ(files::list(env.file(QStringLiteral("nowhere")), QStringLiteral("*")), QStringList());
 }
 
+TEST(Files, ListOrderIsTheSameOnEveryMachine)
+{
+    // Created in an order of their own: the listing gives them character by
+    // character in capitals, whatever the folder's own order or the language.
+    testenv::ProgramFolder env;
+    const QStringList sorted = {u("A b.pl"), u("a.pl"),      u("a1.pl"),           u("a_1.pl"),
+                                u("B.pl"),   u("b.pl"),      u("Boat 10.pl"),      u("Boat 2.pl"),
+                                u("z.pl"),   u("_spare.pl"), u("\u00e9t\u00e9.pl")};
+    for (const int i : {7, 2, 10, 0, 5, 9, 3, 8, 1, 6, 4})
+        env.write(QStringLiteral("polaires/") + sorted.at(i), "x");
+    EXPECT_EQ(files::list(env.file(QStringLiteral("polaires")), QStringLiteral("*.pl")), sorted);
+}
+
 TEST(Files, RenameNeverReplaces)
 {
     const struct {

@@ -90,6 +90,8 @@ TEST(GoldenFormats, EachImportTypeGivesItsPolar)
         {"import/maxsea_other.txt", importmaxsea, "import/maxsea_other.expected.pl"},
         {"import/qtvlm_other.pol", importqtvlm, "import/qtvlm_other.expected.pl"},
         {"import/venliro_short.pl", importvenliro, "import/venliro_short.expected.pl"},
+        // Angles written with a zero fraction ("52.0"), TAB, LF line ends.
+        {"import/ocpn_decimal_angles.pol", importocpn, "import/ocpn_decimal_angles.expected.pl"},
     };
     for (const Case &c : cases) {
         const QStringList lines = goldenLines(QString::fromLatin1(c.table));
@@ -100,7 +102,8 @@ TEST(GoldenFormats, EachImportTypeGivesItsPolar)
             // As the editor does: the table read for its preview, then sorted
             // into the cells with the tolerances 2 knots and 4 degrees.
             const QStringList table = c.type == importocpn ? depuisbluewater(lines) : lines;
-            liretable(table, separateurtype(c.type, table.value(0)));
+            const QString sep = separateurtype(c.type, table.value(0));
+            liretable(c.type == importocpn ? anglesentiers(table, sep) : table, sep);
             transformepolaire(cells, 2, 4);
         }
         EXPECT_TRUE(sameBytes(textBytes(polarfile::toLines(cells)), QString::fromLatin1(c.expected))) << c.table;

@@ -9,6 +9,7 @@
 #include "support/endtoend.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -239,4 +240,45 @@ TEST(WindowsOnScreen, BoxesAndModalWindowsStayAboveTheWindowsThatStayOnTop)
     ASSERT_TRUE(conf) << s.picture("stacking-conf");
     QTest::qWait(300);
     EXPECT_TRUE(s.desktop.isAbove(*conf, *raw)) << s.picture("stacking-conf-above");
+}
+
+TEST(WindowsOnScreen, SeaStateNoteShowsTheFramesColourAfterAStart)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    testenv::Settings settings;
+    settings.sentences = {1, 1, 1, 0, 1};
+    QDir().mkpath(s.program.folder());
+    testenv::writeSettings(s.program.folder(), settings);
+    // The frames' entry (14) yellow, every other entry grey.
+    QByteArray colours;
+    for (int i = 1; i <= 15; ++i)
+        colours += QByteArray::fromHex(i == 14 ? "ffff0000" : "80808000");
+    QFile table(s.program.folder() + QStringLiteral("config/confcouleur"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly) && table.write(colours) == 60);
+    table.close();
+    ASSERT_TRUE(s.program.start());
+    ASSERT_TRUE(s.waitForMain()) << s.picture("note-main");
+    s.answerBoxes();
+    (void)waitCentred(s.desktop, s.main);
+
+    // The screen's pixel right of the note's last line, and the sea-state
+    // box's own background beside the note.
+    const QRect client = s.desktop.clientGeometry(s.main);
+    const auto pixel = [&](QPoint at) {
+        const QString path = QDir::temp().filePath(QStringLiteral("venliro-note.png"));
+        if (!s.desktop.screenshot(path))
+            return QString();
+        at += client.topLeft();
+        const QString out =
+            s.desktop.run(QStringLiteral("convert"),
+                          {path, QStringLiteral("-crop"), QStringLiteral("1x1+%1+%2").arg(at.x()).arg(at.y()),
+                           QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("txt:-")});
+        const qsizetype hash = out.lastIndexOf(QLatin1Char('#'));
+        return hash < 0 ? QString() : out.mid(hash, 7);
+    };
+    QString note;
+    (void)QTest::qWaitFor([&] { return (note = pixel({250, 548})) == QStringLiteral("#FFFF00"); }, 3000);
+    EXPECT_EQ(note, QStringLiteral("#FFFF00")) << s.picture("note");
+    EXPECT_EQ(pixel({2, 420}), QStringLiteral("#FFFF00")) << s.picture("note-box");
 }

@@ -9,9 +9,13 @@
 #include "support/recording.h"
 #include "toolkit/model/files.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -365,4 +369,155 @@ TEST_F(Editor, EveryOpeningOnTheCurrentPolarCanBeTypedIn)
     }
     // A closing through the close box publishes nothing.
     EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 1, 1), QByteArray("5.5"));
+}
+
+namespace {
+
+// Shows the editor as a user has it on the screen and clicks a cell; the
+// cell editor then has the keyboard focus.
+// Shows a window and makes it the active one, as a window manager does
+// (the offscreen platform keeps a hidden window its focus window: another
+// window takes it first).
+void showActive(tk::Form &form)
+{
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    }
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+void showAndClick(tk::Form &form, tk::StringGrid *grid, int col, int row)
+{
+    showActive(form);
+    const QPoint centre(col * (grid->defaultColWidth() + 1) + grid->defaultColWidth() / 2,
+                        row * (grid->defaultRowHeight() + 1) + grid->defaultRowHeight() / 2);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, centre);
+}
+
+// Where a key typed now goes: the widget with the focus, or the window.
+QWidget *keyTarget(QWidget *window)
+{
+    QWidget *f = QApplication::focusWidget();
+    return f ? f : window;
+}
+
+} // namespace
+
+TEST_F(Editor, KeysTheCellEditorDoesNotTakeLeaveTheWindowAndTheCell)
+{
+    struct Case {
+        const char *name;
+        Qt::Key key;
+        const char *text;
+        Qt::KeyboardModifiers modifiers;
+        bool popupFirst;
+    };
+    const std::vector<Case> cases = {
+        {"F5", Qt::Key_F5, "", Qt::NoModifier, false},
+        {"F1", Qt::Key_F1, "", Qt::NoModifier, false},
+        {"Alt alone", Qt::Key_Alt, "", Qt::AltModifier, false},
+        {"Ctrl alone", Qt::Key_Control, "", Qt::ControlModifier, false},
+        {"Shift alone", Qt::Key_Shift, "", Qt::ShiftModifier, false},
+        {"Alt+F", Qt::Key_F, "f", Qt::AltModifier, false},
+        {"Alt+F4", Qt::Key_F4, "", Qt::AltModifier, false},
+        {"Ctrl+Q", Qt::Key_Q, "\x11", Qt::ControlModifier, false},
+        {"Page Down", Qt::Key_PageDown, "", Qt::NoModifier, false},
+        {"Escape after the menu", Qt::Key_Escape, "\x1b", Qt::NoModifier, true},
+        {"Alt+F4 after the menu", Qt::Key_F4, "", Qt::AltModifier, true},
+        {"F5 after the menu", Qt::Key_F5, "", Qt::NoModifier, true},
+    };
+    load(QStringLiteral("Zephyr"));
+    w->StringGrid1->setCell(3, 7, QStringLiteral("6.25"));
+    open(0, [&] {
+        showAndClick(*editpol, grid(), 3, 7);
+        ASSERT_EQ(grid()->col(), 3);
+        ASSERT_EQ(grid()->row(), 7);
+        for (const Case &c : cases) {
+            if (c.popupFirst) {
+                grid()->popupMenu()->popup(grid()->mapToGlobal(QPoint(200, 170)));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return grid()->popupMenu()->isVisible(); })) << c.name;
+                QTest::keyClick(grid()->popupMenu(), Qt::Key_Escape);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !grid()->popupMenu()->isVisible(); })) << c.name;
+                editpol->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(editpol)) << c.name;
+            }
+            QTest::sendKeyEvent(QTest::Click, keyTarget(editpol), c.key, QString::fromLatin1(c.text), c.modifiers);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), grid()->cellEditor()) << c.name;
+            EXPECT_TRUE(editpol->isVisible()) << c.name;
+            EXPECT_TRUE(editpol->isShowingModal()) << c.name;
+            EXPECT_EQ(grid()->cells(3, 7), QStringLiteral("6.25")) << c.name;
+            EXPECT_FALSE(grid()->cellEditor()->isHidden()) << c.name;
+            EXPECT_EQ(grid()->cellEditor()->text(), QStringLiteral("6.25")) << c.name;
+        }
+        // The cell still takes what is typed.
+        QTest::keyClicks(keyTarget(editpol), QStringLiteral("7"));
+        EXPECT_EQ(grid()->cells(3, 7), QStringLiteral("7"));
+        editpol->BitBtn1Click();
+    });
+    EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 3, 7), QByteArray("7"));
+}
+
+TEST_F(Editor, AnEditableGridTakesTheFirstKeyTypedIntoItsCell)
+{
+    // Each way the grid becomes editable on the screen: the editor opened on
+    // the current polar (its first and a later opening), and the choice "At
+    // hand" of a new polar.
+    load(QStringLiteral("Zephyr"));
+    for (int opening = 0; opening < 3; ++opening) {
+        const int mode = opening < 2 ? 0 : 1;
+        open(mode, [&] {
+            showActive(*editpol);
+            if (mode == 1) {
+                EXPECT_TRUE(grid()->cellEditor() == nullptr || grid()->cellEditor()->isHidden());
+                editpol->RadioGroup1->setItemIndex(0);
+            }
+            ASSERT_TRUE(grid()->editable());
+            EXPECT_FALSE(grid()->cellEditor()->isHidden()) << opening;
+            EXPECT_EQ(QApplication::focusWidget(), grid()->cellEditor()) << opening;
+            QTest::keyClicks(keyTarget(editpol), QStringLiteral("8"));
+            QTest::keyClick(keyTarget(editpol), Qt::Key_Down);
+            EXPECT_EQ(grid()->cells(1, 1), QStringLiteral("8")) << opening;
+            EXPECT_EQ(grid()->row(), 2) << opening;
+            // Focus taken by a button and given back by a click on a cell.
+            editpol->initialiser->setFocus();
+            QTest::mouseClick(grid(), Qt::LeftButton, {}, QPoint(61 * 2 + 30, 24 * 3 + 12));
+            EXPECT_EQ(QApplication::focusWidget(), grid()->cellEditor()) << opening;
+            QTest::keyClicks(keyTarget(editpol), QStringLiteral("5"));
+            EXPECT_EQ(grid()->cells(2, 3), QStringLiteral("5")) << opening;
+            editpol->closeByUser();
+        });
+        // The next opening starts again on the first cell.
+        grid()->setSelection(1, 1);
+    }
+}
+
+TEST_F(Editor, TabLeavesTheGridForTheButtonsAndBack)
+{
+    load(QStringLiteral("Zephyr"));
+    open(0, [&] {
+        showActive(*editpol);
+        ASSERT_EQ(QApplication::focusWidget(), grid()->cellEditor());
+        // Tab goes round the window's controls back to the cell; Shift+Tab
+        // goes back from it.
+        std::vector<QWidget *> seen;
+        for (int k = 0; k < 12 && (seen.empty() || seen.back() != grid()->cellEditor()); ++k) {
+            QTest::keyClick(keyTarget(editpol), Qt::Key_Tab);
+            seen.push_back(QApplication::focusWidget());
+        }
+        EXPECT_NE(std::find(seen.begin(), seen.end(), editpol->BitBtn1), seen.end());
+        EXPECT_EQ(seen.back(), grid()->cellEditor());
+        QTest::keyClick(keyTarget(editpol), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), editpol->renamp);
+        QTest::keyClick(keyTarget(editpol), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), grid()->cellEditor());
+        QTest::keyClicks(keyTarget(editpol), QStringLiteral("6"));
+        EXPECT_EQ(grid()->cells(1, 1), QStringLiteral("6"));
+        editpol->closeByUser();
+    });
 }

@@ -100,6 +100,27 @@ TEST_F(Import, TransformAbandonedOnABadAngleKeepsWhatWasPlaced)
 });
 }
 
+TEST_F(Import, OcpnTableWithDecimalAnglesIsTransformed)
+{
+    // Only "Ocpn" reads "52.0" as 52; "52.5" abandons there too.
+    program.folder.write(QStringLiteral("d.pol"), "TWA\\TWS\t8.0\r\n52.0\t5\r\n52.5\t6\r\n64.0\t7\r\n");
+    const struct {
+        int type;
+        const char *at56; // cell (8 knots, 56 degrees) after the transform
+    } cases[] = {{importocpn, "5"}, {importmaxsea, ""}};
+    for (const auto &c : cases) {
+        import(c.type, [&] {
+            program.dialogs.expectOpenFile(program.folder.file(QStringLiteral("d.pol")));
+        editpol->oktypeClick();
+        EXPECT_FALSE(tk::fire([] { editpol->transformClick(); })) << c.type;
+        EXPECT_EQ(grid()->cells(2, 5), QString::fromLatin1(c.at56)) << c.type;
+        EXPECT_EQ(grid()->cells(2, 6), QString()) << c.type;
+        EXPECT_TRUE(editpol->transform->visible()) << c.type;
+        EXPECT_FALSE(editpol->BitBtn1->visible()) << c.type;
+    });
+}
+}
+
 TEST_F(Import, OwnPolarFileNeedsNoTransform)
 {
     program.folder.write(QStringLiteral("Old.v1.pl"), "3.3\r\n\r\n4.4\r\n");
@@ -210,6 +231,8 @@ TEST_F(Import, EachTypeThroughTheEditorGivesItsGoldenPolar)
         {"maxseaother.txt", "import/maxsea_other.txt", importmaxsea, "import/maxsea_other.expected.pl"},
         {"qtvlmother.pol", "import/qtvlm_other.pol", importqtvlm, "import/qtvlm_other.expected.pl"},
         {"venliroshort.pl", "import/venliro_short.pl", importvenliro, "import/venliro_short.expected.pl"},
+        // Angles written with a zero fraction ("52.0"), TAB, LF line ends.
+        {"ocpndecimal.pol", "import/ocpn_decimal_angles.pol", importocpn, "import/ocpn_decimal_angles.expected.pl"},
     };
     lespolaires::rangesw = 2;
     lespolaires::rangeaw = 4;

@@ -58,10 +58,10 @@ protected:
 
 TEST_F(Choice, PickSavesThePreviousPolarLoadsTheChosenAndMovesItUp)
 {
-    ASSERT_EQ(polaireencours, QStringLiteral("Aurora quiet sea"));
+    ASSERT_EQ(polaireencours, QStringLiteral("Aurora"));
     w->StringGrid1->setCell(1, 1, QStringLiteral("4.4"));
     pick(QStringLiteral("Zephyr"));
-    EXPECT_EQ(polarLine(QStringLiteral("Aurora quiet sea"), 1, 1), QByteArray("4.4"));
+    EXPECT_EQ(polarLine(QStringLiteral("Aurora"), 1, 1), QByteArray("4.4"));
     EXPECT_EQ(polaireencours, QStringLiteral("Zephyr"));
     EXPECT_EQ(w->StringGrid1->cells(1, 1), QStringLiteral("5.5"));
     EXPECT_EQ(tablepolaire(1, 1).vitesse, 5.5);
@@ -215,7 +215,7 @@ TEST_F(Choice, TypedKeysNeverReachTheList)
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w->ComboBox1->text(), QStringLiteral("Zephyr"));
-    EXPECT_EQ(polaireencours, QStringLiteral("Aurora quiet sea"));
+    EXPECT_EQ(polaireencours, QStringLiteral("Aurora"));
 }
 
 TEST_F(Choice, RenameAsksOnlyInManualEditForAPolarNotTheBoats)
@@ -315,7 +315,7 @@ TEST_F(Choice, RenameRefusesANameThatIsNoFileName)
         w->Rename1Click();
         EXPECT_EQ(entries(), before);
         EXPECT_EQ(w->ComboBox1->text(), QStringLiteral("Zephyr"));
-        EXPECT_EQ(polaireencours, QStringLiteral("Aurora quiet sea"));
+        EXPECT_EQ(polaireencours, QStringLiteral("Aurora"));
         EXPECT_TRUE(program.folder.exists(QStringLiteral("polaires/Zephyr.pl")));
     }
     EXPECT_EQ(tk::files::list(program.folder.file(QStringLiteral("polaires")), QStringLiteral("*.pl")).size(), 6);

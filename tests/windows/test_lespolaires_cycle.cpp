@@ -78,11 +78,14 @@ TEST(FirstStart, WithANameCreatesTheBoatsPolarsAndOpensTheSettings)
     for (const char *n : {"Aurora", "Aurora quiet sea", "Aurora rough sea", "Aurora roughest sea"})
         EXPECT_EQ(program.folder.read(QStringLiteral("polaires/%1.pl").arg(QLatin1String(n))), testenv::polarFile())
             << n;
-    // Manual Edit loads the first polar of the list (names sort with the blank before the ".").
-    EXPECT_EQ(polaireencours, QStringLiteral("Aurora quiet sea"));
+    // Manual Edit loads the first polar of the list: the boat's own, listed before its sea states.
+    EXPECT_EQ(polairedubateau->ComboBox1->items(),
+              QStringList({QStringLiteral("Aurora"), QStringLiteral("Aurora quiet sea"),
+                           QStringLiteral("Aurora rough sea"), QStringLiteral("Aurora roughest sea")}));
+    EXPECT_EQ(polaireencours, QStringLiteral("Aurora"));
     EXPECT_EQ(configurerleport::reptype, QStringLiteral("ocpn/"));
     // Path 2 did not run: no port message, "Rename" still offered.
-    EXPECT_EQ(polairedubateau->caption(), QStringLiteral("Polar of Aurora quiet sea Manual Edit"));
+    EXPECT_EQ(polairedubateau->caption(), QStringLiteral("Polar of Aurora Manual Edit"));
     EXPECT_TRUE(polairedubateau->Rename1->isVisible());
 }
 
@@ -378,4 +381,25 @@ TEST(Creation, StartRemovesWhatKilledSavesLeftInTheProgramsFoldersAndNothingOfTh
     for (const char *f : kept)
         EXPECT_TRUE(program.folder.exists(QLatin1String(f))) << f;
     EXPECT_TRUE(program.folder.exists(QStringLiteral("copies/Aurora.pol") + temporary));
+}
+
+TEST(Colours, SeaStateNoteShowsItsFramesColourAfterAStart)
+{
+    testenv::Program program;
+    boat(program);
+    // Entry 14 yellow, every other entry grey.
+    QByteArray colours;
+    for (int i = 1; i <= 15; ++i)
+        colours += QByteArray::fromHex(i == 14 ? "ffff0000" : "80808000");
+    program.folder.write(QStringLiteral("config/confcouleur"), colours);
+    program.create();
+    program.dialogs.expectMessage(QStringLiteral("No port COM !"));
+    polairedubateau->showAsMainWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(nbactivations, 1);
+    ASSERT_TRUE(polairedubateau->Memo2->isVisible());
+    // What the note paints: its text area's background, away from the text.
+    const QImage note = polairedubateau->Memo2->grab().toImage();
+    EXPECT_EQ(QColor(note.pixel(note.width() - 3, note.height() - 3)), QColor(255, 255, 0));
+    EXPECT_EQ(polairedubateau->GroupBox5->color(), QColor(255, 255, 0));
 }

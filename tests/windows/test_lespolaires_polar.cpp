@@ -215,6 +215,26 @@ TEST_F(PolarFile, ExistingFileIsReplacedUnderItsOwnSpelling)
     EXPECT_TRUE(program.folder.read(QStringLiteral("polaires/aurora.PL")).startsWith("6\r\n"));
 }
 
+TEST(PolarList, ListsABoatsPolarBeforeItsSeaStates)
+{
+    // The names as shown, case-blind and character by character, whatever
+    // order the files were made in.
+    const QStringList shown = {QStringLiteral("Aurora"),
+                               QStringLiteral("aurora 10"),
+                               QStringLiteral("Aurora 9"),
+                               QStringLiteral("Aurora quiet sea"),
+                               QStringLiteral("Aurora rough sea"),
+                               QStringLiteral("Aurora roughest sea"),
+                               QStringLiteral("Boat"),
+                               QStringLiteral("_old"),
+                               QString::fromUtf8("\u00c9t\u00e9")};
+    testenv::Program program;
+    for (const int i : {5, 8, 0, 3, 7, 1, 4, 6, 2})
+        program.folder.write(QStringLiteral("polaires/") + shown.at(i) + QStringLiteral(".pl"), "");
+    program.create();
+    EXPECT_EQ(polairedubateau->ComboBox1->items(), shown);
+}
+
 TEST(PolarList, ListsStemsInNameOrder)
 {
     testenv::Program program;

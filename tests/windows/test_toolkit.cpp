@@ -721,6 +721,77 @@ TEST(StringGrid, CellEditorStandsOnTheSelectedCellWhileEditable)
     EXPECT_EQ(g.cells(2, 3), QStringLiteral("5"));
 }
 
+TEST(Controls, KeysAControlLeavesAloneAreHandledOnce)
+{
+    // Keys that no control of the toolkit takes, each pressed in every
+    // control that holds a text: one that came back to the control it was
+    // passed on from would go round until the stack ran out.
+    struct Key {
+        const char *name;
+        Qt::Key key;
+        const char *text;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const std::vector<Key> keys = {
+        {"F5", Qt::Key_F5, "", Qt::NoModifier},
+        {"Alt alone", Qt::Key_Alt, "", Qt::AltModifier},
+        {"Ctrl alone", Qt::Key_Control, "", Qt::ControlModifier},
+        {"Shift alone", Qt::Key_Shift, "", Qt::ShiftModifier},
+        {"Alt+F4", Qt::Key_F4, "", Qt::AltModifier},
+        {"Ctrl+Q", Qt::Key_Q, "\x11", Qt::ControlModifier},
+        {"Page Down", Qt::Key_PageDown, "", Qt::NoModifier},
+    };
+    tk::Form form;
+    form.setClientSize(400, 300);
+    auto *grid = new tk::StringGrid(&form, 4, 4);
+    grid->setBounds(0, 0, 200, 100);
+    grid->setCell(1, 1, QStringLiteral("6.5"));
+    grid->setEditable(true);
+    grid->setSelection(1, 1);
+    auto *readOnlyGrid = new tk::StringGrid(&form, 4, 4);
+    readOnlyGrid->setBounds(0, 110, 200, 60);
+    readOnlyGrid->setCell(1, 1, QStringLiteral("4"));
+    auto *combo = new tk::ComboBox(&form);
+    combo->setBounds(210, 0, 150, 24);
+    combo->setText(QStringLiteral("Zephyr"));
+    auto *edit = new tk::Edit(&form);
+    edit->setBounds(210, 40, 150, 24);
+    auto *memo = new tk::Memo(&form);
+    memo->setBounds(210, 80, 150, 60);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    struct Target {
+        const char *name;
+        QWidget *control;
+        bool toControlItself; // sent to the control, not to its focus widget
+    };
+    const std::vector<Target> targets = {
+        {"editable grid", grid, false},
+        {"editable grid, keys to the grid", grid, true},
+        {"read-only grid", readOnlyGrid, false},
+        {"combo box", combo, false},
+        {"edit box", edit, false},
+        {"memo", memo, false},
+    };
+    for (const Target &t : targets) {
+        t.control->setFocus();
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << t.name;
+        for (const Key &k : keys) {
+            QTest::sendKeyEvent(QTest::Click, t.toControlItself ? t.control : focused, k.key,
+                                QString::fromLatin1(k.text), k.modifiers);
+            EXPECT_TRUE(form.isVisible()) << t.name << ", " << k.name;
+            EXPECT_EQ(QApplication::focusWidget(), focused) << t.name << ", " << k.name;
+        }
+    }
+    EXPECT_EQ(grid->cells(1, 1), QStringLiteral("6.5"));
+    EXPECT_EQ(grid->cellEditor()->text(), QStringLiteral("6.5"));
+    EXPECT_EQ(readOnlyGrid->cells(1, 1), QStringLiteral("4"));
+    EXPECT_EQ(combo->text(), QStringLiteral("Zephyr"));
+}
+
 TEST(ControlLooks, SettingWhatAControlShowsAlreadyPaintsNothingAndKeepsItsLook)
 {
     // Readouts are set every second, mostly to what they show already.

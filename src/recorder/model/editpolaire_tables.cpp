@@ -7,6 +7,8 @@
 #include "recorder/model/lespolaires_paths.h"
 #include "toolkit/model/files.h"
 
+#include <QRegularExpression>
+
 namespace editpolaire {
 
 using calchaine::apressep;
@@ -85,6 +87,22 @@ QStringList depuisbluewater(const QStringList &lignes)
         table << ligne + tab;
     }
     return table;
+}
+
+QStringList anglesentiers(const QStringList &lignes, const QString &sep)
+{
+    // Blanks before the number, a sign, digits, then "." and zeros only.
+    static const QRegularExpression entier(QStringLiteral("^( *[+-]?[0-9]+)\\.0+$"));
+    QStringList sortie = lignes;
+    for (qsizetype j = 1; j < sortie.size(); ++j) {
+        QString &ligne = sortie[j];
+        const qsizetype fin = sep.isEmpty() ? -1 : ligne.indexOf(sep);
+        const qsizetype longueur = fin < 0 ? ligne.size() : fin;
+        const QRegularExpressionMatch m = entier.match(ligne.left(longueur));
+        if (m.hasMatch())
+            ligne.replace(0, longueur, m.captured(1));
+    }
+    return sortie;
 }
 
 Tlecture liretable(const QStringList &lignes, const QString &sep)

@@ -50,6 +50,13 @@ QString separateurtype(int type, const QString &entete);
 // export writes it) laid out as a TAB table; any other lines unchanged.
 QStringList depuisbluewater(const QStringList &lignes);
 
+// "Ocpn" tables write their angles as decimals ("52.0", "0.00"): on every
+// line after the header, an angle (the first field, sep the separator) that
+// is a whole number with a zero fraction is given as that whole number
+// ("52"). Any other text stays as written, so that the transform still
+// abandons at an angle such as "52.5".
+QStringList anglesentiers(const QStringList &lignes, const QString &sep);
+
 // What a table read gives besides the import state: every line's fields
 // whole, for the preview (line j - 1, field i - 1), and whether the file
 // held more than the reader takes.

@@ -82,12 +82,6 @@ QStringList entryNames(const QString &folder)
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
 }
 
-bool lessIgnoringCase(const QString &a, const QString &b)
-{
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
-}
-
 // The entry of folder named name ignoring case that comes first in a listing;
 // empty when there is none.
 QString matchIgnoringCase(const QString &folder, const QString &name)
@@ -459,6 +453,20 @@ bool isWriteProtected(const QString &path)
     return statFollow(resolve(path), st) && writeProtected(st);
 }
 
+bool nameBefore(const QString &a, const QString &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a.at(i).toUpper().unicode();
+        const char16_t y = b.at(i).toUpper().unicode();
+        if (x != y)
+            return x < y;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
+
 QStringList list(const QString &folder, const QString &pattern)
 {
     const QString resolved = resolve(folder);
@@ -468,7 +476,7 @@ QStringList list(const QString &folder, const QString &pattern)
     names.erase(
         std::remove_if(names.begin(), names.end(), [&](const QString &n) { return !wildcardMatch(pattern, n); }),
         names.end());
-    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    std::sort(names.begin(), names.end(), nameBefore);
     return names;
 }
 

@@ -78,9 +78,16 @@ std::optional<QByteArray> readRecordFile(const QString &path);
 // the program was designed for).
 bool isWriteProtected(const QString &path);
 
+// The order of names in a listing, the same on every machine: character
+// by character, each character taken in capitals and compared by its code
+// (not by the language's collation), a name before the longer names it
+// begins; names that are equal so come in the order of their exact
+// characters.
+bool nameBefore(const QString &a, const QString &b);
+
 // Names of the entries of folder matching pattern (wildcards * and ?,
-// ignoring case), files, folders and hidden entries alike, sorted by name
-// ignoring case. Empty when the folder is missing.
+// ignoring case), files, folders and hidden entries alike, in the order of
+// nameBefore. Empty when the folder is missing.
 QStringList list(const QString &folder, const QString &pattern);
 
 bool exists(const QString &path);
