@@ -30,6 +30,9 @@ constexpr QPoint rawViewButton{934, 39};
 constexpr QPoint currentButton{766, 12};
 // A point of the left column that the raw view does not cover.
 constexpr QPoint leftColumn{60, 520};
+// The 4-knot curve's swatch in the curve box, and a point of the graph.
+constexpr QPoint firstSwatch{24, 100};
+constexpr QPoint graphPoint{600, 300};
 
 // The caption of the program's message boxes.
 const QString boxCaption = QStringLiteral("Venliro");
@@ -239,4 +242,61 @@ TEST(WindowsOnScreen, BoxesAndModalWindowsStayAboveTheWindowsThatStayOnTop)
     ASSERT_TRUE(conf) << s.picture("stacking-conf");
     QTest::qWait(300);
     EXPECT_TRUE(s.desktop.isAbove(*conf, *raw)) << s.picture("stacking-conf-above");
+}
+
+TEST(WindowsOnScreen, RightClickOnASwatchOpensItsChooserThenTheCurveBoxQuestion)
+{
+    const QString chooserCaption = QStringLiteral("Select Color");
+    const QString questionCaption = QStringLiteral("Warning");
+    // The press opens the chooser; the button's release comes once the
+    // chooser is up (it lands in the chooser) or before it is.
+    for (const bool releaseInChooser : {true, false}) {
+        SCOPED_TRACE(releaseInChooser ? "released in the chooser" : "released at once");
+        Session s;
+        NEED_DESKTOP(s.desktop);
+        ASSERT_TRUE(s.start());
+        ASSERT_TRUE(s.waitForMain()) << s.picture("swatch-main");
+        s.answerBoxes();
+
+        s.desktop.press(s.main, firstSwatch.x(), firstSwatch.y(), 3);
+        if (!releaseInChooser)
+            s.desktop.release(3);
+        const auto chooser = s.desktop.waitForWindowOf(chooserCaption, s.main);
+        ASSERT_TRUE(chooser) << s.picture("swatch-chooser");
+        if (releaseInChooser)
+            s.desktop.release(3);
+        // The question waits for the chooser to close.
+        QTest::qWait(500);
+        EXPECT_FALSE(s.desktop.findWindow(questionCaption)) << s.picture("swatch-question-early");
+        s.desktop.key(*chooser, QStringLiteral("Escape"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desktop.findWindow(chooserCaption); }, 5000));
+        const auto question = s.desktop.waitForWindowOf(questionCaption, s.main, 5000);
+        ASSERT_TRUE(question) << s.picture("swatch-question");
+        s.desktop.key(*question, QStringLiteral("n"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desktop.findWindow(questionCaption); }, 5000));
+        // Asked once.
+        QTest::qWait(500);
+        EXPECT_FALSE(s.desktop.findWindow(questionCaption)) << s.picture("swatch-question-again");
+        EXPECT_FALSE(s.desktop.findWindow(chooserCaption));
+    }
+}
+
+TEST(WindowsOnScreen, RightClickOnTheGraphAsksItsQuestionOnceAfterTheRelease)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.waitForMain()) << s.picture("graph-main");
+    s.answerBoxes();
+    const QString questionCaption = QStringLiteral("Warning");
+    s.desktop.press(s.main, graphPoint.x(), graphPoint.y(), 3);
+    QTest::qWait(500);
+    EXPECT_FALSE(s.desktop.findWindow(questionCaption)) << s.picture("graph-question-on-press");
+    s.desktop.release(3);
+    const auto question = s.desktop.waitForWindowOf(questionCaption, s.main, 5000);
+    ASSERT_TRUE(question) << s.picture("graph-question");
+    s.desktop.key(*question, QStringLiteral("n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desktop.findWindow(questionCaption); }, 5000));
+    QTest::qWait(500);
+    EXPECT_FALSE(s.desktop.findWindow(questionCaption)) << s.picture("graph-question-again");
 }

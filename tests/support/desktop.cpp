@@ -243,6 +243,18 @@ void Desktop::click(WindowId window, int x, int y) const
          QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void Desktop::press(WindowId window, int x, int y, int button) const
+{
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), QString::number(window),
+         QString::number(x), QString::number(y), QStringLiteral("mousedown"), QString::number(button)});
+}
+
+void Desktop::release(int button) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QString::number(button)});
+}
+
 void Desktop::key(WindowId window, const QString &name) const
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window),

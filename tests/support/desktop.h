@@ -67,6 +67,10 @@ public:
     bool isAbove(WindowId upper, WindowId lower) const;
     // A click of the left button at a point of a window's client area.
     void click(WindowId window, int x, int y) const;
+    // A press or a release of a mouse button (1 left, 3 right): a press at a
+    // point of a window's client area, a release wherever the pointer is.
+    void press(WindowId window, int x, int y, int button) const;
+    void release(int button) const;
     // A key (as xdotool names it: "Return", "Escape") to a window, after
     // giving it the focus.
     void key(WindowId window, const QString &name) const;
