@@ -25,7 +25,17 @@ DialogSeam *current = nullptr;
 // error's text, a file's path among them, can be pasted elsewhere.
 class Box : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    Box(Icon icon, const QString &caption, const QString &text, StandardButtons buttons, QWidget *owner)
+        : QMessageBox(icon, caption, text, buttons, owner)
+    {
+        // The buttons are the program's texts: Qt's translations leave them be.
+        const std::pair<StandardButton, const char *> own[] = {
+            {Ok, "OK"}, {Yes, "&Yes"}, {No, "&No"}, {Cancel, "Cancel"}};
+        for (const auto &[which, label] : own) {
+            if (QAbstractButton *b = button(which))
+                b->setText(QString::fromLatin1(label));
+        }
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override

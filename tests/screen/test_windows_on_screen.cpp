@@ -9,6 +9,7 @@
 #include "support/endtoend.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,8 +45,10 @@ struct Session {
     RunningProgram program{desktop};
     WindowId main = 0;
 
-    bool start(bool withBoat = true)
+    bool start(bool withBoat = true, const QString &locale = {})
     {
+        if (!locale.isEmpty())
+            program.setEnvironment(QStringLiteral("LC_ALL"), locale);
         testenv::Settings settings;
         settings.sentences = {1, 1, 1, 0, 1};
         QDir().mkpath(program.folder());
@@ -299,4 +302,19 @@ TEST(WindowsOnScreen, RightClickOnTheGraphAsksItsQuestionOnceAfterTheRelease)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desktop.findWindow(questionCaption); }, 5000));
     QTest::qWait(500);
     EXPECT_FALSE(s.desktop.findWindow(questionCaption)) << s.picture("graph-question-again");
+}
+
+TEST(WindowsOnScreen, ColourChooserSpeaksTheUsersLanguage)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    if (!s.desktop.run(QStringLiteral("locale"), {QStringLiteral("-a")}).contains(QLatin1String("fr_FR")))
+        GTEST_SKIP() << "the French locale is not installed";
+    ASSERT_TRUE(s.start(true, QStringLiteral("fr_FR.UTF-8")));
+    ASSERT_TRUE(s.waitForMain()) << s.picture("french-main");
+    s.answerBoxes();
+    s.desktop.click(s.main, firstSwatch.x(), firstSwatch.y());
+    const auto chooser = s.desktop.waitForWindowOf(QStringLiteral("Sélectionner une couleur"), s.main);
+    ASSERT_TRUE(chooser) << s.picture("french-chooser");
+    s.desktop.key(*chooser, QStringLiteral("Escape"));
 }

@@ -89,6 +89,10 @@ QProcessEnvironment Desktop::environment() const
     env.insert(QStringLiteral("DISPLAY"), display_);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("XAUTHORITY"));
+    // Qt's own dialogs speak the user's language: the captions the tests
+    // look for are the English ones.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
     return env;
 }
 
@@ -313,7 +317,9 @@ bool RunningProgram::start(const QStringList &wrapper)
     const QString program = folder() + QStringLiteral("venliro");
     if (!QFile::exists(program) && !QFile::copy(QStringLiteral(VENLIRO_PROGRAM), program))
         return false;
-    process_.setProcessEnvironment(desktop_.environment());
+    QProcessEnvironment env = desktop_.environment();
+    env.insert(extra_);
+    process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(root_->path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
     if (wrapper.isEmpty())

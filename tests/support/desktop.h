@@ -106,6 +106,9 @@ public:
     // Starts the program, through wrapper (a command and its arguments, the
     // program's path appended) when one is given.
     bool start(const QStringList &wrapper = {});
+    // A variable of the program's environment (set before start): LC_ALL
+    // for a user's language, the desktop's being C.
+    void setEnvironment(const QString &name, const QString &value) { extra_.insert(name, value); }
     QString output();
     QProcess &process() { return process_; }
 
@@ -113,6 +116,7 @@ private:
     const Desktop &desktop_;
     std::unique_ptr<QTemporaryDir> root_;
     QProcess process_;
+    QProcessEnvironment extra_;
 };
 
 } // namespace screenenv
