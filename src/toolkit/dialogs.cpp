@@ -2,6 +2,7 @@
 
 #include "toolkit/dispatch.h"
 #include "toolkit/form.h"
+#include "toolkit/titleroom.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +39,19 @@ public:
     }
 
 protected:
+    // The box sizes itself to its text: no narrower than its title bar.
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        leaveTitleRoom(*this);
+    }
+    bool event(QEvent *event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            leaveTitleRoom(*this);
+        return done;
+    }
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->matches(QKeySequence::Copy)) {

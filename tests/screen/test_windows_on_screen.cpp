@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,39 @@ void expectTitleBar(const Desktop &desktop, WindowId w, TitleBar wanted, const Q
     EXPECT_EQ(got.minimize, wanted.minimize) << what;
     EXPECT_EQ(got.maximize, wanted.maximize) << what;
     EXPECT_EQ(got.resize, wanted.resize) << what;
+}
+
+// The width of a text in the window manager's title font: openbox's
+// configuration names it in points, the server's resolution gives pixels.
+int titleTextWidth(const Desktop &desktop, const QString &text)
+{
+    QString rc = QDir::home().filePath(QStringLiteral(".config/openbox/rc.xml"));
+    if (!QFile::exists(rc))
+        rc = QStringLiteral("/etc/xdg/openbox/rc.xml");
+    QFile file(rc);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString config = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch block =
+        QRegularExpression(QStringLiteral("<font place=\"ActiveWindow\">(.*?)</font>"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(config);
+    const auto field = [&](const char *name) {
+        return QRegularExpression(QStringLiteral("<%1>\\s*([^<]*?)\\s*</%1>").arg(QLatin1String(name)))
+            .match(block.captured(1))
+            .captured(1);
+    };
+    const QString family = field("name").isEmpty() ? QStringLiteral("sans") : field("name");
+    const double points = field("size").isEmpty() ? 8 : field("size").toDouble();
+    const bool bold = field("weight") != QLatin1String("normal");
+    const QRegularExpressionMatch dpi =
+        QRegularExpression(QStringLiteral("resolution:\\s+(\\d+)x")).match(desktop.run(QStringLiteral("xdpyinfo"), {}));
+    const int pixels = qRound(points * (dpi.hasMatch() ? dpi.captured(1).toInt() : 96) / 72.0);
+    return desktop
+        .run(QStringLiteral(VENLIRO_TEXT_WIDTH),
+             {family, QString::number(pixels), bold ? QStringLiteral("1") : QStringLiteral("0"), text})
+        .trimmed()
+        .toInt();
 }
 
 } // namespace
@@ -317,4 +351,19 @@ TEST(WindowsOnScreen, ColourChooserSpeaksTheUsersLanguage)
     const auto chooser = s.desktop.waitForWindowOf(QStringLiteral("Sélectionner une couleur"), s.main);
     ASSERT_TRUE(chooser) << s.picture("french-chooser");
     s.desktop.key(*chooser, QStringLiteral("Escape"));
+}
+
+TEST(WindowsOnScreen, BoxesLeaveRoomForTheirTitle)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.waitForMain()) << s.picture("title-main");
+    // "No port COM !", the narrowest text of a box.
+    const auto box = s.desktop.waitForWindow(boxCaption);
+    ASSERT_TRUE(box) << s.picture("title-box");
+    const int needed = titleTextWidth(s.desktop, boxCaption);
+    ASSERT_GT(needed, 20);
+    EXPECT_GE(s.desktop.titleRoom(s.main), titleTextWidth(s.desktop, s.desktop.title(s.main)));
+    EXPECT_GE(s.desktop.titleRoom(*box), needed) << s.picture("title-cut");
 }

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace screenenv {
 
 namespace {
@@ -231,6 +233,44 @@ QRect Desktop::outerGeometry(WindowId window) const
     if (e.size() != 4)
         return client;
     return client.adjusted(int(-e[0]), int(-e[2]), int(e[1]), int(e[3]));
+}
+
+int Desktop::titleRoom(WindowId window) const
+{
+    const auto parentOf = [&](WindowId w) -> WindowId {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)"))
+                .match(run(QStringLiteral("xwininfo"),
+                           {QStringLiteral("-id"), QString::number(w), QStringLiteral("-tree")}));
+        return m.hasMatch() ? m.captured(1).toULong(nullptr, 16) : 0;
+    };
+    const WindowId frame = parentOf(window);
+    if (!frame)
+        return 0;
+    // The frame's children, and theirs one level deeper, with their widths:
+    // the title bar is the child with the most parts, the title its widest.
+    const QStringList lines =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(frame), QStringLiteral("-tree")})
+            .split(QLatin1Char('\n'));
+    const QRegularExpression child(QStringLiteral("^( +)0x[0-9a-f]+ .*\\)\\s+(\\d+)x(\\d+)[+-]"));
+    qsizetype top = -1;
+    QList<QList<int>> parts;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = child.match(line);
+        if (!m.hasMatch())
+            continue;
+        if (top < 0)
+            top = m.captured(1).size();
+        if (m.captured(1).size() == top)
+            parts.append(QList<int>());
+        else if (!parts.isEmpty())
+            parts.last().append(m.captured(2).toInt());
+    }
+    const auto bar = std::max_element(parts.cbegin(), parts.cend(),
+                                      [](const QList<int> &a, const QList<int> &b) { return a.size() < b.size(); });
+    if (bar == parts.cend() || bar->isEmpty())
+        return 0;
+    return *std::max_element(bar->cbegin(), bar->cend());
 }
 
 bool Desktop::isAbove(WindowId upper, WindowId lower) const

@@ -63,6 +63,9 @@ public:
     // frame that the window manager reports (_NET_FRAME_EXTENTS).
     QRect clientGeometry(WindowId window) const;
     QRect outerGeometry(WindowId window) const;
+    // The width the window manager's title bar leaves for the window's
+    // title (openbox: the widest part of the frame's title bar), 0 if unknown.
+    int titleRoom(WindowId window) const;
     // The window stacked above the other (in _NET_CLIENT_LIST_STACKING).
     bool isAbove(WindowId upper, WindowId lower) const;
     // A click of the left button at a point of a window's client area.
