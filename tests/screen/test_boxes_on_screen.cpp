@@ -39,7 +39,8 @@ const QString mainCaption = QStringLiteral("Polar of Aurora Auto with choice");
 const QString editorCaption = QStringLiteral("publish a new polar");
 
 struct Session {
-    Desktop desktop{1280, 1024};
+    explicit Session(screenenv::WindowManager wm) : desktop(1280, 1024, wm) {}
+    Desktop desktop;
     RunningProgram program{desktop};
     WindowId main = 0;
 
@@ -101,14 +102,19 @@ struct Session {
         EXPECT_EQ(desktop.transientFor(box), owner) << "belongs to the window that asks";
         // The window manager restacks after mapping: give it a moment.
         EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.isAbove(box, owner); }, 2000)) << picture(what);
+        EXPECT_TRUE(desktop.isDrawnAbove(box, owner)) << picture(what);
     }
 };
 
+// Each test runs under each window manager: they keep windows that belong
+// to others and windows that stay on top in their own ways.
+class BoxesOnScreen : public testing::TestWithParam<screenenv::WindowManager> {};
+
 } // namespace
 
-TEST(BoxesOnScreen, PolarEditorsBoxesAndItsFileDialogOpenAboveIt)
+TEST_P(BoxesOnScreen, PolarEditorsBoxesAndItsFileDialogOpenAboveIt)
 {
-    Session s;
+    Session s(GetParam());
     NEED_DESKTOP(s.desktop);
     testenv::Settings settings;
     settings.sentences = {1, 1, 1, 0, 1};
@@ -170,9 +176,9 @@ TEST(BoxesOnScreen, PolarEditorsBoxesAndItsFileDialogOpenAboveIt)
     s.expectAbove(*box, *again, "This table is too big !");
 }
 
-TEST(BoxesOnScreen, RecordersQuestionOpensAboveTheRawViewAndTheCurrent)
+TEST_P(BoxesOnScreen, RecordersQuestionOpensAboveTheRawViewAndTheCurrent)
 {
-    Session s;
+    Session s(GetParam());
     NEED_DESKTOP(s.desktop);
     testenv::PseudoTerminal pty;
     ASSERT_FALSE(pty.slave.isEmpty());
@@ -200,7 +206,14 @@ TEST(BoxesOnScreen, RecordersQuestionOpensAboveTheRawViewAndTheCurrent)
     for (const WindowId onTop : {*raw, *current}) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return s.desktop.isAbove(*question, onTop); }, 2000))
             << s.picture("question-above");
+        EXPECT_TRUE(s.desktop.isDrawnAbove(*question, onTop)) << s.picture("question-drawn-above");
     }
     EXPECT_TRUE(s.desktop.state(*question).contains(QStringLiteral("ABOVE")));
     feed.stop();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoxesOnScreen,
+                         testing::Values(screenenv::WindowManager::Openbox, screenenv::WindowManager::Fluxbox),
+                         [](const testing::TestParamInfo<screenenv::WindowManager> &info) {
+                             return std::string(screenenv::name(info.param));
+                         });

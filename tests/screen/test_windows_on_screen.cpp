@@ -42,7 +42,11 @@ const QString boxCaption = QStringLiteral("Venliro");
 // The program on its own desktop with a boat and settings whose port has no
 // name, so that each activation of the main window says "No port COM !".
 struct Session {
-    Desktop desktop{screenWidth, screenHeight};
+    explicit Session(screenenv::WindowManager wm = screenenv::WindowManager::Openbox)
+        : desktop(screenWidth, screenHeight, wm)
+    {
+    }
+    Desktop desktop;
     RunningProgram program{desktop};
     WindowId main = 0;
 
@@ -140,13 +144,11 @@ void expectTitleBar(const Desktop &desktop, WindowId w, TitleBar wanted, const Q
 }
 
 // The width of a text in the window manager's title font: openbox's
-// configuration names it in points, the server's resolution gives pixels.
+// configuration (the system's: the desktop's openbox reads no user's)
+// names it in points, the server's resolution gives pixels.
 int titleTextWidth(const Desktop &desktop, const QString &text)
 {
-    QString rc = QDir::home().filePath(QStringLiteral(".config/openbox/rc.xml"));
-    if (!QFile::exists(rc))
-        rc = QStringLiteral("/etc/xdg/openbox/rc.xml");
-    QFile file(rc);
+    QFile file(QStringLiteral("/etc/xdg/openbox/rc.xml"));
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     const QString config = QString::fromUtf8(file.readAll());
@@ -251,9 +253,11 @@ TEST(WindowsOnScreen, BoatNameDialogOfTheFirstStartHasOnlyTheCloseButton)
     expectTitleBar(s.desktop, *w, {true, false, false, false}, QStringLiteral("Boat Name"));
 }
 
-TEST(WindowsOnScreen, BoxesAndModalWindowsStayAboveTheWindowsThatStayOnTop)
+class StackingOnScreen : public testing::TestWithParam<screenenv::WindowManager> {};
+
+TEST_P(StackingOnScreen, BoxesAndModalWindowsStayAboveTheWindowsThatStayOnTop)
 {
-    Session s;
+    Session s(GetParam());
     NEED_DESKTOP(s.desktop);
     ASSERT_TRUE(s.start());
     ASSERT_TRUE(s.waitForMain()) << s.picture("stacking-main");
@@ -270,6 +274,7 @@ TEST(WindowsOnScreen, BoxesAndModalWindowsStayAboveTheWindowsThatStayOnTop)
     ASSERT_TRUE(box) << s.picture("stacking-box");
     QTest::qWait(300);
     EXPECT_TRUE(s.desktop.isAbove(*box, *raw)) << s.picture("stacking-box-above");
+    EXPECT_TRUE(s.desktop.isDrawnAbove(*box, *raw)) << s.picture("stacking-box-drawn-above");
     EXPECT_TRUE(s.desktop.isAbove(*box, s.main));
     s.answerBoxes();
 
@@ -279,7 +284,14 @@ TEST(WindowsOnScreen, BoxesAndModalWindowsStayAboveTheWindowsThatStayOnTop)
     ASSERT_TRUE(conf) << s.picture("stacking-conf");
     QTest::qWait(300);
     EXPECT_TRUE(s.desktop.isAbove(*conf, *raw)) << s.picture("stacking-conf-above");
+    EXPECT_TRUE(s.desktop.isDrawnAbove(*conf, *raw)) << s.picture("stacking-conf-drawn-above");
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, StackingOnScreen,
+                         testing::Values(screenenv::WindowManager::Openbox, screenenv::WindowManager::Fluxbox),
+                         [](const testing::TestParamInfo<screenenv::WindowManager> &info) {
+                             return std::string(screenenv::name(info.param));
+                         });
 
 TEST(WindowsOnScreen, RightClickOnASwatchOpensItsChooserThenTheCurveBoxQuestion)
 {

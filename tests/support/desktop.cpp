@@ -32,9 +32,15 @@ void endProcess(QProcess &p)
 
 } // namespace
 
-Desktop::Desktop(int width, int height)
+const char *name(WindowManager wm)
 {
-    for (const char *tool : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool"}) {
+    return wm == WindowManager::Fluxbox ? "fluxbox" : "openbox";
+}
+
+Desktop::Desktop(int width, int height, WindowManager wm)
+{
+    const char *manager = name(wm);
+    for (const char *tool : {"Xvfb", manager, "xprop", "xwininfo", "xdotool"}) {
         if (!haveTool(tool)) {
             why_ = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
             return;
@@ -60,12 +66,24 @@ Desktop::Desktop(int width, int height)
         return;
     }
     display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-    windowManager_.setProcessEnvironment(environment());
+    QProcessEnvironment wmEnvironment = environment();
+    // Its own settings, not the user's: the system's (openbox's title font
+    // among them, that tests read).
+    wmEnvironment.insert(QStringLiteral("HOME"), home_.path());
+    wmEnvironment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    windowManager_.setProcessEnvironment(wmEnvironment);
     windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
-    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (wm == WindowManager::Fluxbox) {
+        // It tells every setting it takes by default.
+        windowManager_.setProcessChannelMode(QProcess::SeparateChannels);
+        windowManager_.setStandardErrorFile(QProcess::nullDevice());
+        windowManager_.start(QString::fromLatin1(manager), {});
+    } else {
+        windowManager_.start(QString::fromLatin1(manager), {QStringLiteral("--sm-disable")});
+    }
     if (!windowManager_.waitForStarted(5000)) {
-        why_ = QStringLiteral("openbox did not start");
+        why_ = QStringLiteral("%1 did not start").arg(QLatin1String(manager));
         return;
     }
     // The window manager is ready once it has named itself on the root.
@@ -76,7 +94,7 @@ Desktop::Desktop(int width, int height)
         },
         10000);
     if (!ok_)
-        why_ = QStringLiteral("openbox did not manage the display");
+        why_ = QStringLiteral("%1 did not manage the display").arg(QLatin1String(manager));
 }
 
 Desktop::~Desktop()
@@ -278,6 +296,43 @@ bool Desktop::isAbove(WindowId upper, WindowId lower) const
     const QList<WindowId> s = stacking();
     const qsizetype u = s.indexOf(upper), l = s.indexOf(lower);
     return u >= 0 && l >= 0 && u > l;
+}
+
+bool Desktop::isDrawnAbove(WindowId upper, WindowId lower) const
+{
+    const QRegularExpression parentLine(QStringLiteral("Parent window id: (0x[0-9a-f]+)"));
+    const QRegularExpression rootLine(QStringLiteral("Root window id: (0x[0-9a-f]+)"));
+    // The child of the root that holds the window: its frame.
+    const auto frameOf = [&](WindowId w) -> WindowId {
+        for (int depth = 0; depth < 10 && w; ++depth) {
+            const QString out = run(QStringLiteral("xwininfo"),
+                                    {QStringLiteral("-id"), QString::number(w), QStringLiteral("-children")});
+            const WindowId parent = parentLine.match(out).captured(1).toULong(nullptr, 16);
+            const WindowId root = rootLine.match(out).captured(1).toULong(nullptr, 16);
+            if (!parent || parent == root)
+                return w;
+            w = parent;
+        }
+        return 0;
+    };
+    const WindowId u = frameOf(upper), l = frameOf(lower);
+    // xwininfo lists the root's children from the top of the stack down.
+    const QStringList lines = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
+                                  .split(QLatin1Char('\n'));
+    const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "));
+    qsizetype ui = -1, li = -1, i = 0;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = child.match(line);
+        if (!m.hasMatch())
+            continue;
+        const WindowId w = m.captured(1).toULong(nullptr, 16);
+        if (w == u)
+            ui = i;
+        if (w == l)
+            li = i;
+        ++i;
+    }
+    return u && l && ui >= 0 && li >= 0 && ui < li;
 }
 
 void Desktop::click(WindowId window, int x, int y) const
