@@ -2,6 +2,7 @@
 
 #include "toolkit/dispatch.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -91,6 +92,9 @@ private:
     void deliverIfReleased()
     {
         if (!pending_ || !fromWindowSystem_ || QGuiApplication::mouseButtons().testFlag(Qt::RightButton))
+            return;
+        // A modal window opened meanwhile is answered first.
+        if (const QWidget *modal = QApplication::activeModalWidget(); modal && modal != pending_->window())
             return;
         rightHeld_ = false;
         deliverLater(QCursor::pos());
