@@ -27,6 +27,8 @@ constexpr QPoint modeWithConfirmation{418, 21};
 constexpr QPoint editNewPolar{136, 525};
 constexpr QPoint rawViewButton{934, 39};
 constexpr QPoint currentButton{766, 12};
+// A point of the graph.
+constexpr QPoint graphPoint{600, 300};
 // Points of the polar editor's client area (988 x 543, fixed): the choice
 // "At hand" / "Import a file", the name box, "Save" and the import's "OK".
 constexpr QPoint atHand{711, 47};
@@ -217,3 +219,42 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, BoxesOnScreen,
                          [](const testing::TestParamInfo<screenenv::WindowManager> &info) {
                              return std::string(screenenv::name(info.param));
                          });
+
+TEST(BoxesOnScreenWhileHeld, RightClickOnTheGraphAsksAfterTheBoxThatOpenedWhileTheButtonWasHeld)
+{
+    Session s(screenenv::WindowManager::Openbox);
+    NEED_DESKTOP(s.desktop);
+    testenv::PseudoTerminal pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    testenv::Settings settings;
+    settings.port = pty.slave;
+    settings.sentences = {1, 1, 1, 0, 1};
+    settings.average = 1;
+    ASSERT_TRUE(s.start(settings));
+    ASSERT_TRUE(s.chooseMode(modeWithConfirmation, QStringLiteral("Polar of Aurora Auto with  confirmation")))
+        << s.picture("held-mode");
+
+    // The right button goes down on the graph; the recorder's question
+    // opens before it comes up, and the release goes to the question.
+    const QString graphQuestion = QStringLiteral("Warning");
+    s.desktop.press(s.main, graphPoint.x(), graphPoint.y(), 3);
+    testenv::InstrumentFeed feed(pty, testenv::recording());
+    feed.start();
+    const auto question = s.desktop.waitForWindow(QStringLiteral("Recording a new point"), 20000);
+    feed.stop();
+    ASSERT_TRUE(question) << s.picture("held-question");
+    s.desktop.release(3);
+    // The pointer goes over the question, as the user's does to answer it.
+    s.desktop.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                              QString::number(*question), QStringLiteral("20"), QStringLiteral("20")});
+    QTest::qWait(500);
+    EXPECT_FALSE(s.desktop.findWindow(graphQuestion)) << s.picture("held-graph-question-early");
+
+    // Answered, the graph's question comes.
+    s.desktop.key(*question, QStringLiteral("Escape"));
+    ASSERT_TRUE(s.waitGone(*question));
+    const auto asked = s.desktop.waitForWindowOf(graphQuestion, s.main, 5000);
+    ASSERT_TRUE(asked) << s.picture("held-graph-question");
+    s.desktop.key(*asked, QStringLiteral("n"));
+    EXPECT_TRUE(s.waitGone(*asked));
+}
