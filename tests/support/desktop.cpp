@@ -75,7 +75,17 @@ Desktop::Desktop(int width, int height, WindowManager wm)
     windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
     if (wm == WindowManager::Fluxbox) {
-        // It tells every setting it takes by default.
+        // No wallpaper: setting one fails here and says so in a window of
+        // its own. It tells every setting it takes by default.
+        QDir(home_.path()).mkpath(QStringLiteral(".fluxbox"));
+        QFile overlay(home_.filePath(QStringLiteral(".fluxbox/overlay")));
+        QFile init(home_.filePath(QStringLiteral(".fluxbox/init")));
+        if (overlay.open(QIODevice::WriteOnly) && init.open(QIODevice::WriteOnly)) {
+            overlay.write("background: none\n");
+            init.write("session.styleOverlay: " + overlay.fileName().toUtf8() + "\n");
+        }
+        overlay.close();
+        init.close();
         windowManager_.setProcessChannelMode(QProcess::SeparateChannels);
         windowManager_.setStandardErrorFile(QProcess::nullDevice());
         windowManager_.start(QString::fromLatin1(manager), {});
