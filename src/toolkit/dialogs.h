@@ -63,7 +63,9 @@ QWidget *boxOwner(const QWidget *box = nullptr);
 // Readies a box, dialog or modal window to be shown: it belongs to its
 // owner (the window manager keeps it above that window) and, while any
 // window of the program that stays on top is shown, it stays on top too,
-// so that no window of the program covers it while it is open.
+// so that no window of the program covers it while it is open; while one
+// other than its owner is shown it belongs to no window (some window
+// managers draw a window that belongs to another in that one's layer).
 void prepareBox(QWidget &box);
 
 // The on-screen implementation, over Qt's message boxes and dialogs.
