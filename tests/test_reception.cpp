@@ -244,7 +244,8 @@ TEST(SerialPort, ALongBurstArrivesWholeAndInOrder)
     QStringList sent;
     QByteArray burst;
     while (burst.size() < 3 * static_cast<qsizetype>(comport::ComPort::readSize)) {
-        const QByteArray body = "HCHDG," + QByteArray::number(sent.size()) + ".5,,,7.1,W";
+        // Numbered in a field no value is taken from.
+        const QByteArray body = "HCHDG,101.1,,," + QByteArray::number(sent.size()) + ".5,W";
         char sum = 0;
         for (char c : body)
             sum ^= c;
