@@ -7,6 +7,7 @@
 #include "instruments/model/GPS.h"
 #include "instruments/terminal.h"
 #include "recorder/lespolaires.h"
+#include "support/endtoend.h"
 #include "support/program.h"
 #include "support/pty.h"
 
@@ -68,11 +69,14 @@ TEST(Reception, AcceptedSentencesReachTheListsAndTheDecoder)
     tk::ListBox *list = polairedubateau->ListBox1;
     tk::ListBox *raw = leterminal->ListBox1;
 
-    // A wrong checksum and a sentence without "*" reach nothing.
+    // A wrong checksum, a sentence without "*" and one whose checksum is
+    // right but whose value no instrument gives reach nothing.
     polairedubateau->ComDataPacket1.feed(QByteArray(rmc.toLatin1()).replace("*6A", "*6B"));
     polairedubateau->ComDataPacket1.feed("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4\r\n");
+    polairedubateau->ComDataPacket1.feed(testenv::nmea("IIMWV,-99999999999,R,12.0,N,A"));
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(GPS::vitessegps.isEmpty());
+    EXPECT_TRUE(GPS::ventappangle.isEmpty());
 
     // With the feed off the raw list stays as it is; its colour follows the look.
     polairedubateau->ComDataPacket1.feed(rmc.toLatin1() + mwv.toLatin1());
@@ -240,7 +244,8 @@ TEST(SerialPort, ALongBurstArrivesWholeAndInOrder)
     QStringList sent;
     QByteArray burst;
     while (burst.size() < 3 * static_cast<qsizetype>(comport::ComPort::readSize)) {
-        const QByteArray body = "HCHDG," + QByteArray::number(sent.size()) + ".5,,,7.1,W";
+        // Numbered in a field no value is taken from.
+        const QByteArray body = "HCHDG,101.1,,," + QByteArray::number(sent.size()) + ".5,W";
         char sum = 0;
         for (char c : body)
             sum ^= c;

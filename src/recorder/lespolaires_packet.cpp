@@ -10,7 +10,9 @@ namespace lespolaires {
 
 void Tpolairedubateau::ComDataPacket1Packet(const QString &str)
 {
-    if (!GPS::trameok(str))
+    // A value no instrument gives is dropped as a failed checksum is: it
+    // would stop the averages from ever finding a point.
+    if (!GPS::trameok(str) || GPS::valeurimpossible(str))
         return;
 
     // The newest sentence is the first line. Only the first line is ever
