@@ -6,6 +6,7 @@
 #include "toolkit/dialogs.h"
 
 #include <exception>
+#include <utility>
 
 namespace lespolaires {
 
@@ -194,8 +195,12 @@ void Tpolairedubateau::Timer2Timer()
         }
     }
 
-    if (ListBox1->count() > 0) {
-        const QString top = ListBox1->line(0);
+    // A sentence that reached the list since the last tick is no silence,
+    // even when the list was emptied since (the recorder empties it at 10
+    // lines): the tick takes it for the first line.
+    const QString entretemps = std::exchange(trameentretemps, QString());
+    if (ListBox1->count() > 0 || !entretemps.isEmpty()) {
+        const QString top = ListBox1->count() > 0 ? ListBox1->line(0) : entretemps;
         // The recorder never runs on a closed port: it would record frozen values.
         if (top != nodata && top != QLatin1String("Closed") && enregistre && port->connected())
             Timer1->setEnabled(true);
