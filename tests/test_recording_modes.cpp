@@ -6,6 +6,8 @@
 #include "support/recording.h"
 #include "toolkit/files.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 using namespace lespolaires;
@@ -384,6 +386,9 @@ TEST_F(Watchdog, FailedReopenDoesNotStopTheCountingNorStartTheRecorder)
     watchdog();
     EXPECT_FALSE(w->Timer1->enabled()) << "never on a closed port";
     EXPECT_EQ(dernieretrame, QStringLiteral("$IIMWV,a"));
+    // The box comes once the tick has ended.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(program.dialogs.allConsumed());
 
     w->ListBox1->clearLines();
     compteurinactif = 4;
@@ -391,6 +396,8 @@ TEST_F(Watchdog, FailedReopenDoesNotStopTheCountingNorStartTheRecorder)
     watchdog();
     EXPECT_EQ(lines(w->ListBox1), QStringList{QStringLiteral("No data")});
     EXPECT_EQ(w->Label18->caption(), QStringLiteral("No speed data !"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(program.dialogs.allConsumed());
 
     // Manual Edit makes no attempt.
     w->RadioGroup2->setItemIndex(3);

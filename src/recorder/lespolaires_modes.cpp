@@ -184,12 +184,13 @@ void Tpolairedubateau::Timer2Timer()
     const bool enregistre = lookon(enronof) && RadioGroup2->itemIndex() != 3;
 
     // While recording is on, a closed port is opened again on every tick,
-    // so that an instrument plugged back in is picked up. A failure does
-    // not stop the counting below; its error ends the tick.
+    // so that an instrument plugged back in is picked up, also while the
+    // box of an earlier failure is open: that box closes once the port
+    // opens. A failure does not stop the counting below; it ends the tick.
     std::exception_ptr echec;
     if (enregistre && !port->connected() && comport::ComPort::isNamed(port->port())) {
         try {
-            port->open();
+            port->openRetrying();
         } catch (...) {
             echec = std::current_exception();
         }

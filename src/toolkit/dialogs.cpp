@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <utility>
+
 namespace tk {
 
 namespace {
@@ -111,6 +113,21 @@ void prepareBox(QWidget &box)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
+void BoxCloser::close()
+{
+    closed_ = true;
+    if (closeBox_) {
+        const std::function<void()> closeBox = std::exchange(closeBox_, {});
+        closeBox();
+    }
+}
+
+void DialogSeam::closableError(const QString &text, BoxCloser &closer)
+{
+    if (!closer.closed())
+        error(text);
+}
+
 DialogSeam &dialogs()
 {
     return current ? *current : screen;
@@ -139,6 +156,11 @@ Answer askQuestion(const QString &title, const QString &text)
 void showError(const QString &text)
 {
     dialogs().error(text);
+}
+
+void showClosableError(const QString &text, BoxCloser &closer)
+{
+    dialogs().closableError(text, closer);
 }
 
 void installErrorBox()
@@ -183,6 +205,23 @@ void ScreenDialogs::error(const QString &text)
     NestedLoopScope scope;
     Box box(QMessageBox::Critical, title(), text, QMessageBox::Ok, boxOwner());
     prepareBox(box);
+    box.exec();
+}
+
+void ScreenDialogs::closableError(const QString &text, BoxCloser &closer)
+{
+    if (closer.closed())
+        return;
+    NestedLoopScope scope;
+    Box box(QMessageBox::Critical, title(), text, QMessageBox::Ok, boxOwner());
+    prepareBox(box);
+    // The box may close while another box opened over it is still open:
+    // it goes at once, and its loop ends when the one over it has ended.
+    closer.whileOpen([&box] { box.done(QMessageBox::Ok); });
+    struct Closed {
+        BoxCloser &closer;
+        ~Closed() { closer.whileOpen({}); }
+    } closed{closer};
     box.exec();
 }
 
