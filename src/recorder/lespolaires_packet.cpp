@@ -18,6 +18,7 @@ void Tpolairedubateau::ComDataPacket1Packet(const QString &str)
     // The newest sentence is the first line. Only the first line is ever
     // read, and while the recorder is off nothing else empties the list.
     ListBox1->insertLine(0, str);
+    trameentretemps = str;
     while (ListBox1->count() > maxlignestrames)
         ListBox1->deleteLine(ListBox1->count() - 1);
 

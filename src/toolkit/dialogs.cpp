@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <utility>
+
 namespace tk {
 
 namespace {
@@ -154,6 +156,21 @@ void prepareBox(QWidget &box)
         handle->setTransientParent(keeperOf(box, box.parentWidget()));
 }
 
+void BoxCloser::close()
+{
+    closed_ = true;
+    if (closeBox_) {
+        const std::function<void()> closeBox = std::exchange(closeBox_, {});
+        closeBox();
+    }
+}
+
+void DialogSeam::closableError(const QString &text, BoxCloser &closer)
+{
+    if (!closer.closed())
+        error(text);
+}
+
 DialogSeam &dialogs()
 {
     return current ? *current : screen;
@@ -182,6 +199,11 @@ Answer askQuestion(const QString &title, const QString &text)
 void showError(const QString &text)
 {
     dialogs().error(text);
+}
+
+void showClosableError(const QString &text, BoxCloser &closer)
+{
+    dialogs().closableError(text, closer);
 }
 
 void installErrorBox()
@@ -226,6 +248,23 @@ void ScreenDialogs::error(const QString &text)
     NestedLoopScope scope;
     Box box(QMessageBox::Critical, title(), text, QMessageBox::Ok, boxOwner());
     prepareBox(box);
+    box.exec();
+}
+
+void ScreenDialogs::closableError(const QString &text, BoxCloser &closer)
+{
+    if (closer.closed())
+        return;
+    NestedLoopScope scope;
+    Box box(QMessageBox::Critical, title(), text, QMessageBox::Ok, boxOwner());
+    prepareBox(box);
+    // The box may close while another box opened over it is still open:
+    // it goes at once, and its loop ends when the one over it has ended.
+    closer.whileOpen([&box] { box.done(QMessageBox::Ok); });
+    struct Closed {
+        BoxCloser &closer;
+        ~Closed() { closer.whileOpen({}); }
+    } closed{closer};
     box.exec();
 }
 
