@@ -32,7 +32,7 @@ void handle(const QString &text)
 {
     const bool accepted = GPS::trameok(text);
     const GPS::Decodage d = GPS::decodetrame(text);
-    check((d == GPS::Decodage::Refusee) == !GPS::controlesomme(text));
+    check((d == GPS::Decodage::Refusee) == (!GPS::controlesomme(text) || GPS::valeurimpossible(text)));
     // A text that begins with "$" is tested the same way by both.
     if (text.startsWith(u'$'))
         check(accepted == GPS::controlesomme(text));

@@ -13,6 +13,7 @@
 #include "toolkit/form.h"
 #include "toolkit/model/barrier.h"
 #include "toolkit/termination.h"
+#include "toolkit/translations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -34,6 +35,7 @@ void prepareApplication()
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(12);
     QApplication::setFont(font);
+    tk::installQtTranslations();
     tk::installActivationTracker();
     tk::installErrorBox();
 }

@@ -1,6 +1,7 @@
 #include "comport/comport.h"
 
 #include "toolkit/dialogs.h"
+#include "toolkit/model/barrier.h"
 #include "toolkit/model/errors.h"
 
 #include <QFile>
@@ -86,6 +87,57 @@ void ComPort::open()
         return;
     if (failureShown_)
         throw tk::SilentAbort{};
+    QString failure;
+    if (!openDevice(failure)) {
+        struct Shown {
+            bool &flag;
+            explicit Shown(bool &f) : flag(f) { flag = true; }
+            ~Shown() { flag = false; }
+        } shown(failureShown_);
+        tk::showError(failure);
+        throw tk::SilentAbort{};
+    }
+}
+
+void ComPort::openRetrying()
+{
+    if (connected() || !isNamed(name_))
+        return;
+    if (failureShown_ && !retryBox_)
+        throw tk::SilentAbort{};
+    QString failure;
+    if (openDevice(failure)) {
+        if (retryBox_)
+            retryBox_->close();
+        return;
+    }
+    if (!retryBox_) {
+        // Shown from an event of its own: a timer does not fire again
+        // while its handler runs, and a box shown from the watchdog's tick
+        // would hold the watchdog until someone closes it.
+        failureShown_ = true;
+        retryBox_ = std::make_unique<tk::BoxCloser>();
+        QMetaObject::invokeMethod(
+            this, [this, failure] { showRetryFailure(failure); }, Qt::QueuedConnection);
+    }
+    throw tk::SilentAbort{};
+}
+
+void ComPort::showRetryFailure(const QString &message)
+{
+    struct Closed {
+        ComPort &port;
+        ~Closed()
+        {
+            port.retryBox_.reset();
+            port.failureShown_ = false;
+        }
+    } closed{*this};
+    tk::fire([&] { tk::showClosableError(message, *retryBox_); });
+}
+
+bool ComPort::openDevice(QString &failure)
+{
     serial_->setPortName(deviceFile(name_));
     serial_->setBaudRate(baud_);
     serial_->setDataBits(QSerialPort::Data8);
@@ -93,15 +145,9 @@ void ComPort::open()
     serial_->setStopBits(QSerialPort::OneStop);
     serial_->setFlowControl(QSerialPort::NoFlowControl);
     if (!serial_->open(QIODevice::ReadOnly)) {
-        const QString message = openFailureMessage(openError());
+        failure = openFailureMessage(openError());
         serial_->clearError();
-        struct Shown {
-            bool &flag;
-            explicit Shown(bool &f) : flag(f) { flag = true; }
-            ~Shown() { flag = false; }
-        } shown(failureShown_);
-        tk::showError(message);
-        throw tk::SilentAbort{};
+        return false;
     }
     ++openings_;
     // Qt's port reads on a notifier of its own, made on opening.
@@ -114,6 +160,7 @@ void ComPort::open()
     serial_->setDataTerminalReady(false);
     serial_->setRequestToSend(false);
     serial_->clearError();
+    return true;
 }
 
 void ComPort::close()

@@ -1,7 +1,7 @@
 #pragma once
 
 // The serial port the instruments talk on; its framer, which cuts the
-// received bytes into packets, is plain computation (comport_framer.h).
+// received bytes into packets, is plain computation (model/comdatapacket.h).
 
 #include "comport/model/comdatapacket.h"
 
@@ -21,6 +21,10 @@
 
 class QSerialPort;
 class QSocketNotifier;
+
+namespace tk {
+class BoxCloser;
+}
 
 namespace comport {
 
@@ -57,6 +61,14 @@ public:
     // box is open no other open is tried, and a caller asking meanwhile is
     // ended silently.
     void open();
+    // The data watchdog's open, tried again on each of its ticks: as
+    // open(), except that the failure's box opens once the calling handler
+    // has ended, so that the watchdog goes on ticking under it. While that
+    // box is open each call tries the port again without a box of its own
+    // (the caller is ended silently), and the box closes itself once the
+    // port opens. While the box of another caller's open is open, the
+    // caller is ended silently.
+    void openRetrying();
     void close();
 
     // Received bytes, on the GUI thread. The bytes are the port's own and
@@ -83,6 +95,9 @@ private:
     // The operating system's error number for the failed open of the
     // current port.
     int openError() const;
+    // Opens the port; on a failure, its message in failure and false.
+    bool openDevice(QString &failure);
+    void showRetryFailure(const QString &message);
 
     std::unique_ptr<QSerialPort> serial_;
     QString name_ = QStringLiteral("None");
@@ -92,6 +107,8 @@ private:
     std::uint64_t openings_ = 0;
     bool closeQueued_ = false;
     bool failureShown_ = false;
+    // The box of openRetrying's failure, from its failure until it closes.
+    std::unique_ptr<tk::BoxCloser> retryBox_;
     bool handlingRead_ = false;
     std::array<char, readSize> readBuffer_{};
     QPointer<QSocketNotifier> readNotifier_;

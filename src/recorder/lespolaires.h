@@ -190,6 +190,9 @@ private:
     bool tickencours_ = false;
     // The polars whose last save failed and was reported.
     QStringList nonenregistrees_;
+    // The polar whose spreadsheet holds cells its file lacks, since its
+    // last save failed: reading it back would lose them.
+    QString nonsauvee_;
 };
 
 inline Tpolairedubateau *polairedubateau = nullptr;

@@ -6,6 +6,7 @@
 #include "toolkit/dialogs.h"
 
 #include <exception>
+#include <utility>
 
 namespace lespolaires {
 
@@ -183,19 +184,24 @@ void Tpolairedubateau::Timer2Timer()
     const bool enregistre = lookon(enronof) && RadioGroup2->itemIndex() != 3;
 
     // While recording is on, a closed port is opened again on every tick,
-    // so that an instrument plugged back in is picked up. A failure does
-    // not stop the counting below; its error ends the tick.
+    // so that an instrument plugged back in is picked up, also while the
+    // box of an earlier failure is open: that box closes once the port
+    // opens. A failure does not stop the counting below; it ends the tick.
     std::exception_ptr echec;
     if (enregistre && !port->connected() && comport::ComPort::isNamed(port->port())) {
         try {
-            port->open();
+            port->openRetrying();
         } catch (...) {
             echec = std::current_exception();
         }
     }
 
-    if (ListBox1->count() > 0) {
-        const QString top = ListBox1->line(0);
+    // A sentence that reached the list since the last tick is no silence,
+    // even when the list was emptied since (the recorder empties it at 10
+    // lines): the tick takes it for the first line.
+    const QString entretemps = std::exchange(trameentretemps, QString());
+    if (ListBox1->count() > 0 || !entretemps.isEmpty()) {
+        const QString top = ListBox1->count() > 0 ? ListBox1->line(0) : entretemps;
         // The recorder never runs on a closed port: it would record frozen values.
         if (top != nodata && top != QLatin1String("Closed") && enregistre && port->connected())
             Timer1->setEnabled(true);

@@ -10,12 +10,15 @@ namespace lespolaires {
 
 void Tpolairedubateau::ComDataPacket1Packet(const QString &str)
 {
-    if (!GPS::trameok(str))
+    // A value no instrument gives is dropped as a failed checksum is: it
+    // would stop the averages from ever finding a point.
+    if (!GPS::trameok(str) || GPS::valeurimpossible(str))
         return;
 
     // The newest sentence is the first line. Only the first line is ever
     // read, and while the recorder is off nothing else empties the list.
     ListBox1->insertLine(0, str);
+    trameentretemps = str;
     while (ListBox1->count() > maxlignestrames)
         ListBox1->deleteLine(ListBox1->count() - 1);
 

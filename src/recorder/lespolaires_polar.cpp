@@ -84,9 +84,13 @@ void creepolairesmer()
 void Tpolairedubateau::lire1()
 {
     const QString path = cheminpolaire(polaireencours);
-    if (!path.isEmpty()) {
-        if (const auto lines = tk::files::readTextLines(path))
+    // After a failed save the spreadsheet is newer than the file: the
+    // cells stay, and the next save that succeeds writes them all.
+    if (!path.isEmpty() && polaireencours != nonsauvee_) {
+        if (const auto lines = tk::files::readTextLines(path)) {
             setCellules(polarfile::fromLines(*lines));
+            nonsauvee_.clear();
+        }
     }
     for (int c = 1; c <= polargrid::kColumns; ++c) {
         for (int r = 1; r <= polargrid::kRows; ++r) {
@@ -105,7 +109,11 @@ void Tpolairedubateau::enregistrer1()
         // A polar that cannot be saved is reported once, until a save of
         // it succeeds; its points stay in the spreadsheet meanwhile.
         QString raison;
+        // Marked before the write: a write that fails half way (a full disk)
+        // leaves the file as it was.
+        nonsauvee_ = polaireencours;
         if (tk::files::writeTextLines(path, polarfile::toLines(cellules()), &raison)) {
+            nonsauvee_.clear();
             nonenregistrees_.removeAll(polaireencours);
         } else if (!nonenregistrees_.contains(polaireencours)) {
             nonenregistrees_.append(polaireencours);

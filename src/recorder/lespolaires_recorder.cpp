@@ -188,7 +188,15 @@ void Tpolairedubateau::ecritpoint(int col, int row, const QString &t)
 {
     marquecellule(col, row);
     StringGrid1->setCell(col, row, t);
-    enregistrer1();
+    try {
+        enregistrer1();
+    } catch (...) {
+        // A save that fails with an input/output error still leaves the
+        // point in the table and on the graph.
+        lire1();
+        dessinelespolaires();
+        throw;
+    }
     lire1();
     dessinelespolaires();
 }

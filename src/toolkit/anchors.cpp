@@ -2,8 +2,10 @@
 
 #include "toolkit/model/barrier.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -24,20 +26,39 @@ protected:
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+            if (auto *press = static_cast<QMouseEvent *>(event); press->button() == Qt::RightButton) {
+                // The copies of a press that go on to the parents are not
+                // new presses.
+                if (!event->spontaneous() && fromWindowSystem_ && press->timestamp() == pressTime_)
+                    break;
                 rightHeld_ = true;
                 pending_ = nullptr;
+                // A press that the window system made: its button state
+                // tells from now on.
+                fromWindowSystem_ = event->spontaneous() && QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+                pressTime_ = press->timestamp();
+                break;
             }
+            deliverIfReleased();
             break;
         case QEvent::MouseButtonRelease: {
             auto *release = static_cast<QMouseEvent *>(event);
-            if (release->button() != Qt::RightButton)
+            if (release->button() != Qt::RightButton) {
+                deliverIfReleased();
                 break;
+            }
             rightHeld_ = false;
             if (pending_)
                 deliverLater(release->globalPosition().toPoint());
             break;
         }
+        case QEvent::MouseMove:
+        case QEvent::WindowUnblocked:
+            // The release went elsewhere (into a modal window that the press
+            // or a timer opened, which the window system gives it to while
+            // this window is blocked): the request comes once it is known.
+            deliverIfReleased();
+            break;
         case QEvent::ContextMenu: {
             auto *request = static_cast<QContextMenuEvent *>(event);
             auto *target = qobject_cast<QWidget *>(watched);
@@ -63,9 +84,20 @@ private:
     // code sends, the presses and releases seen here tell.
     bool buttonHeld(const QEvent &event) const
     {
-        if (event.spontaneous())
+        if (event.spontaneous() || fromWindowSystem_)
             return QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
         return rightHeld_;
+    }
+
+    void deliverIfReleased()
+    {
+        if (!pending_ || !fromWindowSystem_ || QGuiApplication::mouseButtons().testFlag(Qt::RightButton))
+            return;
+        // A modal window opened meanwhile is answered first.
+        if (const QWidget *modal = QApplication::activeModalWidget(); modal && modal != pending_->window())
+            return;
+        rightHeld_ = false;
+        deliverLater(QCursor::pos());
     }
 
     void deliverLater(const QPoint &globalPos)
@@ -89,6 +121,8 @@ private:
     }
 
     bool rightHeld_ = false;
+    bool fromWindowSystem_ = false;
+    quint64 pressTime_ = 0;
     bool delivering_ = false;
     QPointer<QWidget> pending_;
     Qt::KeyboardModifiers modifiers_;

@@ -2,6 +2,7 @@
 
 #include "toolkit/form.h"
 #include "toolkit/model/barrier.h"
+#include "toolkit/titleroom.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
+
+#include <utility>
 
 namespace tk {
 
@@ -25,9 +28,32 @@ DialogSeam *current = nullptr;
 // error's text, a file's path among them, can be pasted elsewhere.
 class Box : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    Box(Icon icon, const QString &caption, const QString &text, StandardButtons buttons, QWidget *owner)
+        : QMessageBox(icon, caption, text, buttons, owner)
+    {
+        // The buttons are the program's texts: Qt's translations leave them be.
+        const std::pair<StandardButton, const char *> own[] = {
+            {Ok, "OK"}, {Yes, "&Yes"}, {No, "&No"}, {Cancel, "Cancel"}};
+        for (const auto &[which, label] : own) {
+            if (QAbstractButton *b = button(which))
+                b->setText(QString::fromLatin1(label));
+        }
+    }
 
 protected:
+    // The box sizes itself to its text: no narrower than its title bar.
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        leaveTitleRoom(*this);
+    }
+    bool event(QEvent *event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            leaveTitleRoom(*this);
+        return done;
+    }
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->matches(QKeySequence::Copy)) {
@@ -45,13 +71,28 @@ QString title()
     return t.isEmpty() ? QStringLiteral("Venliro") : t;
 }
 
-bool anotherStaysOnTop(const QWidget &box)
+// A window of the program other than box (and than but) that stays on
+// top is shown.
+bool anotherStaysOnTop(const QWidget &box, const QWidget *but = nullptr)
 {
     for (const QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != &box && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        if (w != &box && w != but && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
             return true;
     }
     return false;
+}
+
+// The window the window manager keeps a box or modal window with: its
+// owner, none while another window of the program stays on top. Some window
+// managers (fluxbox) keep a window with the one it belongs to, in that
+// window's layer: a box of the main window would be drawn under the windows
+// that stay on top, though listed above them. A box of none stays on top in
+// its own right, above them all; being modal, it still holds its owner.
+QWindow *keeperOf(const QWidget &box, QWidget *owner)
+{
+    if (!owner || anotherStaysOnTop(box, owner->window()))
+        return nullptr;
+    return owner->window()->windowHandle();
 }
 
 // While a window of the program is shown modally it is a dialog that
@@ -69,7 +110,7 @@ public:
         QWidget *owner = boxOwner(&form);
         form_.winId();
         if (QWindow *handle = form_.windowHandle())
-            handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+            handle->setTransientParent(keeperOf(form_, owner));
     }
     ~ModalShowing()
     {
@@ -107,8 +148,27 @@ QWidget *boxOwner(const QWidget *box)
 
 void prepareBox(QWidget &box)
 {
-    if (anotherStaysOnTop(box))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (!anotherStaysOnTop(box))
+        return;
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.winId();
+    if (QWindow *handle = box.windowHandle())
+        handle->setTransientParent(keeperOf(box, box.parentWidget()));
+}
+
+void BoxCloser::close()
+{
+    closed_ = true;
+    if (closeBox_) {
+        const std::function<void()> closeBox = std::exchange(closeBox_, {});
+        closeBox();
+    }
+}
+
+void DialogSeam::closableError(const QString &text, BoxCloser &closer)
+{
+    if (!closer.closed())
+        error(text);
 }
 
 DialogSeam &dialogs()
@@ -139,6 +199,11 @@ Answer askQuestion(const QString &title, const QString &text)
 void showError(const QString &text)
 {
     dialogs().error(text);
+}
+
+void showClosableError(const QString &text, BoxCloser &closer)
+{
+    dialogs().closableError(text, closer);
 }
 
 void installErrorBox()
@@ -183,6 +248,23 @@ void ScreenDialogs::error(const QString &text)
     NestedLoopScope scope;
     Box box(QMessageBox::Critical, title(), text, QMessageBox::Ok, boxOwner());
     prepareBox(box);
+    box.exec();
+}
+
+void ScreenDialogs::closableError(const QString &text, BoxCloser &closer)
+{
+    if (closer.closed())
+        return;
+    NestedLoopScope scope;
+    Box box(QMessageBox::Critical, title(), text, QMessageBox::Ok, boxOwner());
+    prepareBox(box);
+    // The box may close while another box opened over it is still open:
+    // it goes at once, and its loop ends when the one over it has ended.
+    closer.whileOpen([&box] { box.done(QMessageBox::Ok); });
+    struct Closed {
+        BoxCloser &closer;
+        ~Closed() { closer.whileOpen({}); }
+    } closed{closer};
     box.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 using namespace GPS;
@@ -218,7 +219,7 @@ TEST_F(Decoder, Rmc)
 
 TEST_F(Decoder, LongFieldsAreCutTo255Characters)
 {
-    const QString speed(300, QLatin1Char('1'));
+    const QString speed = QString(299, QLatin1Char('0')) + QLatin1Char('7');
     decodetrame(sentence(QStringLiteral("GPRMC,1,A,x,N,y,E,%1,%2").arg(speed, QStringLiteral("12,x"))));
     EXPECT_EQ(vitessegps, speed.left(255));
     EXPECT_EQ(valvitessegps, texteenreel(speed.left(255)));
@@ -386,4 +387,62 @@ TEST_F(Decoder, MeansArePlainAndResetTheCounts)
     EXPECT_EQ(nbechantillons, (std::array<std::uint8_t, 4>{0, 0, 0, 0}));
     // The slots stay: new samples overwrite them from slot 1 on.
     EXPECT_EQ(echantillons[2][1], 10);
+}
+
+TEST_F(Decoder, AValueNoInstrumentGivesDropsItsSentenceAsABadChecksumDoes)
+{
+    const QString nines(300, QLatin1Char('9'));
+    struct Case {
+        const char *name;
+        QString body;
+    };
+    const std::vector<Case> absurd = {
+        {"RMC speed of 300 nines", QStringLiteral("GPRMC,1,A,x,N,y,E,%1,84.4").arg(nines)},
+        {"RMC speed above 200 knots", QStringLiteral("GPRMC,1,A,x,N,y,E,200.1,84.4")},
+        {"RMC speed far below zero", QStringLiteral("GPRMC,1,A,x,N,y,E,-99999999999,84.4")},
+        {"RMC course beyond a turn", QStringLiteral("GPRMC,1,A,x,N,y,E,6.2,99999")},
+        {"RMC course of 300 nines without a status A", QStringLiteral("GPRMC,1,V,x,N,y,E,6.2,%1").arg(nines)},
+        {"MWV angle far below zero", QStringLiteral("IIMWV,-99999999999,R,12.0,N,A")},
+        {"MWV angle just beyond a turn", QStringLiteral("IIMWV,360.1,T,12.0,N,A")},
+        {"MWV speed of 300 nines", QStringLiteral("IIMWV,88,R,%1,N,A").arg(nines)},
+        {"VHW speed", QStringLiteral("VWVHW,,T,,M,1000,N,,K")},
+        {"VWR angle", QStringLiteral("IIVWR,-361,L,12.3,N")},
+        {"VWR speed", QStringLiteral("IIVWR,75,L,250,N")},
+        {"HDG heading", QStringLiteral("HCHDG,%1,,,7.1,W").arg(nines)},
+    };
+    const auto state = [] {
+        return std::make_tuple(vitessegps, valvitessegps, capgps, ventappvitesse, ventappangle, ventreelvitesse,
+                               ventreelangle, vitessespeedo, valvitessespeedo, nbechantillons, echantillons,
+                               moyennesgps);
+    };
+    for (const Case &c : absurd) {
+        SetUp();
+        for (const char *good : {"GPRMC,1,A,x,N,y,E,6.1,84.4", "IIMWV,40,R,12.0,N,A", "IIMWV,70,T,8.2,N,A",
+                                 "VWVHW,,T,,M,6.2,N,,K", "HCHDG,101.1,,,7.1,W"})
+            decodetrame(sentence(QLatin1String(good)));
+        // Ready for a refresh, which the next checked sentence would bring.
+        nbechantillons = {50, 50, 10, 10};
+        const auto before = state();
+        EXPECT_EQ(decodetrame(sentence(c.body)), Decodage::Refusee) << c.name;
+        EXPECT_TRUE(state() == before) << c.name << ": nothing changes";
+    }
+
+    // Every value in range, and every value that is no number, is decoded
+    // as before.
+    const std::vector<Case> inRange = {
+        {"RMC speed of 200 knots", QStringLiteral("GPRMC,1,A,x,N,y,E,200,359.9")},
+        {"RMC empty speed and course", QStringLiteral("GPRMC,1,A,x,N,y,E,,")},
+        {"MWV angles of a whole turn", QStringLiteral("IIMWV,360,R,0,N,A")},
+        {"MWV angle of minus a whole turn", QStringLiteral("IIMWV,-360,R,12,N,A")},
+        {"MWV angle that is no number", QStringLiteral("IIMWV,1e9,R,12,N,A")},
+        {"VHW speed that is no number", QStringLiteral("VWVHW,,T,,M,9e99,N,,K")},
+        {"VWR negative speed", QStringLiteral("IIVWR,75,L,-3,N")},
+        {"HDG heading of 360", QStringLiteral("HCHDG,360,,,7.1,W")},
+    };
+    for (const Case &c : inRange) {
+        SetUp();
+        EXPECT_EQ(decodetrame(sentence(c.body)), Decodage::Decodee) << c.name;
+    }
+    EXPECT_EQ(nbechantillons[3], 1);
+    EXPECT_DOUBLE_EQ(echantillons[1][3], 360);
 }

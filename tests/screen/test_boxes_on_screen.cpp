@@ -27,6 +27,8 @@ constexpr QPoint modeWithConfirmation{418, 21};
 constexpr QPoint editNewPolar{136, 525};
 constexpr QPoint rawViewButton{934, 39};
 constexpr QPoint currentButton{766, 12};
+// A point of the graph.
+constexpr QPoint graphPoint{600, 300};
 // Points of the polar editor's client area (988 x 543, fixed): the choice
 // "At hand" / "Import a file", the name box, "Save" and the import's "OK".
 constexpr QPoint atHand{711, 47};
@@ -39,7 +41,8 @@ const QString mainCaption = QStringLiteral("Polar of Aurora Auto with choice");
 const QString editorCaption = QStringLiteral("publish a new polar");
 
 struct Session {
-    Desktop desktop{1280, 1024};
+    explicit Session(screenenv::WindowManager wm) : desktop(1280, 1024, wm) {}
+    Desktop desktop;
     RunningProgram program{desktop};
     WindowId main = 0;
 
@@ -101,14 +104,19 @@ struct Session {
         EXPECT_EQ(desktop.transientFor(box), owner) << "belongs to the window that asks";
         // The window manager restacks after mapping: give it a moment.
         EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.isAbove(box, owner); }, 2000)) << picture(what);
+        EXPECT_TRUE(desktop.isDrawnAbove(box, owner)) << picture(what);
     }
 };
 
+// Each test runs under each window manager: they keep windows that belong
+// to others and windows that stay on top in their own ways.
+class BoxesOnScreen : public testing::TestWithParam<screenenv::WindowManager> {};
+
 } // namespace
 
-TEST(BoxesOnScreen, PolarEditorsBoxesAndItsFileDialogOpenAboveIt)
+TEST_P(BoxesOnScreen, PolarEditorsBoxesAndItsFileDialogOpenAboveIt)
 {
-    Session s;
+    Session s(GetParam());
     NEED_DESKTOP(s.desktop);
     testenv::Settings settings;
     settings.sentences = {1, 1, 1, 0, 1};
@@ -170,9 +178,9 @@ TEST(BoxesOnScreen, PolarEditorsBoxesAndItsFileDialogOpenAboveIt)
     s.expectAbove(*box, *again, "This table is too big !");
 }
 
-TEST(BoxesOnScreen, RecordersQuestionOpensAboveTheRawViewAndTheCurrent)
+TEST_P(BoxesOnScreen, RecordersQuestionOpensAboveTheRawViewAndTheCurrent)
 {
-    Session s;
+    Session s(GetParam());
     NEED_DESKTOP(s.desktop);
     testenv::PseudoTerminal pty;
     ASSERT_FALSE(pty.slave.isEmpty());
@@ -200,7 +208,53 @@ TEST(BoxesOnScreen, RecordersQuestionOpensAboveTheRawViewAndTheCurrent)
     for (const WindowId onTop : {*raw, *current}) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return s.desktop.isAbove(*question, onTop); }, 2000))
             << s.picture("question-above");
+        EXPECT_TRUE(s.desktop.isDrawnAbove(*question, onTop)) << s.picture("question-drawn-above");
     }
     EXPECT_TRUE(s.desktop.state(*question).contains(QStringLiteral("ABOVE")));
     feed.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoxesOnScreen,
+                         testing::Values(screenenv::WindowManager::Openbox, screenenv::WindowManager::Fluxbox),
+                         [](const testing::TestParamInfo<screenenv::WindowManager> &info) {
+                             return std::string(screenenv::name(info.param));
+                         });
+
+TEST(BoxesOnScreenWhileHeld, RightClickOnTheGraphAsksAfterTheBoxThatOpenedWhileTheButtonWasHeld)
+{
+    Session s(screenenv::WindowManager::Openbox);
+    NEED_DESKTOP(s.desktop);
+    testenv::PseudoTerminal pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    testenv::Settings settings;
+    settings.port = pty.slave;
+    settings.sentences = {1, 1, 1, 0, 1};
+    settings.average = 1;
+    ASSERT_TRUE(s.start(settings));
+    ASSERT_TRUE(s.chooseMode(modeWithConfirmation, QStringLiteral("Polar of Aurora Auto with  confirmation")))
+        << s.picture("held-mode");
+
+    // The right button goes down on the graph; the recorder's question
+    // opens before it comes up, and the release goes to the question.
+    const QString graphQuestion = QStringLiteral("Warning");
+    s.desktop.press(s.main, graphPoint.x(), graphPoint.y(), 3);
+    testenv::InstrumentFeed feed(pty, testenv::recording());
+    feed.start();
+    const auto question = s.desktop.waitForWindow(QStringLiteral("Recording a new point"), 20000);
+    feed.stop();
+    ASSERT_TRUE(question) << s.picture("held-question");
+    s.desktop.release(3);
+    // The pointer goes over the question, as the user's does to answer it.
+    s.desktop.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                              QString::number(*question), QStringLiteral("20"), QStringLiteral("20")});
+    QTest::qWait(500);
+    EXPECT_FALSE(s.desktop.findWindow(graphQuestion)) << s.picture("held-graph-question-early");
+
+    // Answered, the graph's question comes.
+    s.desktop.key(*question, QStringLiteral("Escape"));
+    ASSERT_TRUE(s.waitGone(*question));
+    const auto asked = s.desktop.waitForWindowOf(graphQuestion, s.main, 5000);
+    ASSERT_TRUE(asked) << s.picture("held-graph-question");
+    s.desktop.key(*asked, QStringLiteral("n"));
+    EXPECT_TRUE(s.waitGone(*asked));
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,9 @@ constexpr QPoint rawViewButton{934, 39};
 constexpr QPoint currentButton{766, 12};
 // A point of the left column that the raw view does not cover.
 constexpr QPoint leftColumn{60, 520};
+// The 4-knot curve's swatch in the curve box, and a point of the graph.
+constexpr QPoint firstSwatch{24, 100};
+constexpr QPoint graphPoint{600, 300};
 
 // The caption of the program's message boxes.
 const QString boxCaption = QStringLiteral("Venliro");
@@ -38,12 +42,18 @@ const QString boxCaption = QStringLiteral("Venliro");
 // The program on its own desktop with a boat and settings whose port has no
 // name, so that each activation of the main window says "No port COM !".
 struct Session {
-    Desktop desktop{screenWidth, screenHeight};
+    explicit Session(screenenv::WindowManager wm = screenenv::WindowManager::Openbox)
+        : desktop(screenWidth, screenHeight, wm)
+    {
+    }
+    Desktop desktop;
     RunningProgram program{desktop};
     WindowId main = 0;
 
-    bool start(bool withBoat = true)
+    bool start(bool withBoat = true, const QString &locale = {})
     {
+        if (!locale.isEmpty())
+            program.setEnvironment(QStringLiteral("LC_ALL"), locale);
         testenv::Settings settings;
         settings.sentences = {1, 1, 1, 0, 1};
         QDir().mkpath(program.folder());
@@ -133,6 +143,37 @@ void expectTitleBar(const Desktop &desktop, WindowId w, TitleBar wanted, const Q
     EXPECT_EQ(got.resize, wanted.resize) << what;
 }
 
+// The width of a text in the window manager's title font: openbox's
+// configuration (the system's: the desktop's openbox reads no user's)
+// names it in points, the server's resolution gives pixels.
+int titleTextWidth(const Desktop &desktop, const QString &text)
+{
+    QFile file(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString config = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch block =
+        QRegularExpression(QStringLiteral("<font place=\"ActiveWindow\">(.*?)</font>"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(config);
+    const auto field = [&](const char *name) {
+        return QRegularExpression(QStringLiteral("<%1>\\s*([^<]*?)\\s*</%1>").arg(QLatin1String(name)))
+            .match(block.captured(1))
+            .captured(1);
+    };
+    const QString family = field("name").isEmpty() ? QStringLiteral("sans") : field("name");
+    const double points = field("size").isEmpty() ? 8 : field("size").toDouble();
+    const bool bold = field("weight") != QLatin1String("normal");
+    const QRegularExpressionMatch dpi =
+        QRegularExpression(QStringLiteral("resolution:\\s+(\\d+)x")).match(desktop.run(QStringLiteral("xdpyinfo"), {}));
+    const int pixels = qRound(points * (dpi.hasMatch() ? dpi.captured(1).toInt() : 96) / 72.0);
+    return desktop
+        .run(QStringLiteral(VENLIRO_TEXT_WIDTH),
+             {family, QString::number(pixels), bold ? QStringLiteral("1") : QStringLiteral("0"), text})
+        .trimmed()
+        .toInt();
+}
+
 } // namespace
 
 TEST(WindowsOnScreen, MainWindowOpensWithItsCaptionAtItsOuterSizeCentredAndItsBoxAboveIt)
@@ -212,9 +253,11 @@ TEST(WindowsOnScreen, BoatNameDialogOfTheFirstStartHasOnlyTheCloseButton)
     expectTitleBar(s.desktop, *w, {true, false, false, false}, QStringLiteral("Boat Name"));
 }
 
-TEST(WindowsOnScreen, BoxesAndModalWindowsStayAboveTheWindowsThatStayOnTop)
+class StackingOnScreen : public testing::TestWithParam<screenenv::WindowManager> {};
+
+TEST_P(StackingOnScreen, BoxesAndModalWindowsStayAboveTheWindowsThatStayOnTop)
 {
-    Session s;
+    Session s(GetParam());
     NEED_DESKTOP(s.desktop);
     ASSERT_TRUE(s.start());
     ASSERT_TRUE(s.waitForMain()) << s.picture("stacking-main");
@@ -231,6 +274,7 @@ TEST(WindowsOnScreen, BoxesAndModalWindowsStayAboveTheWindowsThatStayOnTop)
     ASSERT_TRUE(box) << s.picture("stacking-box");
     QTest::qWait(300);
     EXPECT_TRUE(s.desktop.isAbove(*box, *raw)) << s.picture("stacking-box-above");
+    EXPECT_TRUE(s.desktop.isDrawnAbove(*box, *raw)) << s.picture("stacking-box-drawn-above");
     EXPECT_TRUE(s.desktop.isAbove(*box, s.main));
     s.answerBoxes();
 
@@ -240,6 +284,100 @@ TEST(WindowsOnScreen, BoxesAndModalWindowsStayAboveTheWindowsThatStayOnTop)
     ASSERT_TRUE(conf) << s.picture("stacking-conf");
     QTest::qWait(300);
     EXPECT_TRUE(s.desktop.isAbove(*conf, *raw)) << s.picture("stacking-conf-above");
+    EXPECT_TRUE(s.desktop.isDrawnAbove(*conf, *raw)) << s.picture("stacking-conf-drawn-above");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, StackingOnScreen,
+                         testing::Values(screenenv::WindowManager::Openbox, screenenv::WindowManager::Fluxbox),
+                         [](const testing::TestParamInfo<screenenv::WindowManager> &info) {
+                             return std::string(screenenv::name(info.param));
+                         });
+
+TEST(WindowsOnScreen, RightClickOnASwatchOpensItsChooserThenTheCurveBoxQuestion)
+{
+    const QString chooserCaption = QStringLiteral("Select Color");
+    const QString questionCaption = QStringLiteral("Warning");
+    // The press opens the chooser; the button's release comes once the
+    // chooser is up (it lands in the chooser) or before it is.
+    for (const bool releaseInChooser : {true, false}) {
+        SCOPED_TRACE(releaseInChooser ? "released in the chooser" : "released at once");
+        Session s;
+        NEED_DESKTOP(s.desktop);
+        ASSERT_TRUE(s.start());
+        ASSERT_TRUE(s.waitForMain()) << s.picture("swatch-main");
+        s.answerBoxes();
+
+        s.desktop.press(s.main, firstSwatch.x(), firstSwatch.y(), 3);
+        if (!releaseInChooser)
+            s.desktop.release(3);
+        const auto chooser = s.desktop.waitForWindowOf(chooserCaption, s.main);
+        ASSERT_TRUE(chooser) << s.picture("swatch-chooser");
+        if (releaseInChooser)
+            s.desktop.release(3);
+        // The question waits for the chooser to close.
+        QTest::qWait(500);
+        EXPECT_FALSE(s.desktop.findWindow(questionCaption)) << s.picture("swatch-question-early");
+        s.desktop.key(*chooser, QStringLiteral("Escape"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desktop.findWindow(chooserCaption); }, 5000));
+        const auto question = s.desktop.waitForWindowOf(questionCaption, s.main, 5000);
+        ASSERT_TRUE(question) << s.picture("swatch-question");
+        s.desktop.key(*question, QStringLiteral("n"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desktop.findWindow(questionCaption); }, 5000));
+        // Asked once.
+        QTest::qWait(500);
+        EXPECT_FALSE(s.desktop.findWindow(questionCaption)) << s.picture("swatch-question-again");
+        EXPECT_FALSE(s.desktop.findWindow(chooserCaption));
+    }
+}
+
+TEST(WindowsOnScreen, RightClickOnTheGraphAsksItsQuestionOnceAfterTheRelease)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.waitForMain()) << s.picture("graph-main");
+    s.answerBoxes();
+    const QString questionCaption = QStringLiteral("Warning");
+    s.desktop.press(s.main, graphPoint.x(), graphPoint.y(), 3);
+    QTest::qWait(500);
+    EXPECT_FALSE(s.desktop.findWindow(questionCaption)) << s.picture("graph-question-on-press");
+    s.desktop.release(3);
+    const auto question = s.desktop.waitForWindowOf(questionCaption, s.main, 5000);
+    ASSERT_TRUE(question) << s.picture("graph-question");
+    s.desktop.key(*question, QStringLiteral("n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desktop.findWindow(questionCaption); }, 5000));
+    QTest::qWait(500);
+    EXPECT_FALSE(s.desktop.findWindow(questionCaption)) << s.picture("graph-question-again");
+}
+
+TEST(WindowsOnScreen, ColourChooserSpeaksTheUsersLanguage)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    if (!s.desktop.run(QStringLiteral("locale"), {QStringLiteral("-a")}).contains(QLatin1String("fr_FR")))
+        GTEST_SKIP() << "the French locale is not installed";
+    ASSERT_TRUE(s.start(true, QStringLiteral("fr_FR.UTF-8")));
+    ASSERT_TRUE(s.waitForMain()) << s.picture("french-main");
+    s.answerBoxes();
+    s.desktop.click(s.main, firstSwatch.x(), firstSwatch.y());
+    const auto chooser = s.desktop.waitForWindowOf(QStringLiteral("Sélectionner une couleur"), s.main);
+    ASSERT_TRUE(chooser) << s.picture("french-chooser");
+    s.desktop.key(*chooser, QStringLiteral("Escape"));
+}
+
+TEST(WindowsOnScreen, BoxesLeaveRoomForTheirTitle)
+{
+    Session s;
+    NEED_DESKTOP(s.desktop);
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.waitForMain()) << s.picture("title-main");
+    // "No port COM !", the narrowest text of a box.
+    const auto box = s.desktop.waitForWindow(boxCaption);
+    ASSERT_TRUE(box) << s.picture("title-box");
+    const int needed = titleTextWidth(s.desktop, boxCaption);
+    ASSERT_GT(needed, 20);
+    EXPECT_GE(s.desktop.titleRoom(s.main), titleTextWidth(s.desktop, s.desktop.title(s.main)));
+    EXPECT_GE(s.desktop.titleRoom(*box), needed) << s.picture("title-cut");
 }
 
 TEST(WindowsOnScreen, SeaStateNoteShowsTheFramesColourAfterAStart)

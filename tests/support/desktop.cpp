@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace screenenv {
 
 namespace {
@@ -31,9 +33,15 @@ void endProcess(QProcess &p)
 
 } // namespace
 
-Desktop::Desktop(int width, int height)
+const char *name(WindowManager wm)
 {
-    for (const char *tool : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool"}) {
+    return wm == WindowManager::Fluxbox ? "fluxbox" : "openbox";
+}
+
+Desktop::Desktop(int width, int height, WindowManager wm)
+{
+    const char *manager = name(wm);
+    for (const char *tool : {"Xvfb", manager, "xprop", "xwininfo", "xdotool"}) {
         if (!haveTool(tool)) {
             why_ = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
             return;
@@ -59,12 +67,34 @@ Desktop::Desktop(int width, int height)
         return;
     }
     display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-    windowManager_.setProcessEnvironment(environment());
+    QProcessEnvironment wmEnvironment = environment();
+    // Its own settings, not the user's: the system's (openbox's title font
+    // among them, that tests read).
+    wmEnvironment.insert(QStringLiteral("HOME"), home_.path());
+    wmEnvironment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    windowManager_.setProcessEnvironment(wmEnvironment);
     windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
-    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (wm == WindowManager::Fluxbox) {
+        // No wallpaper: setting one fails here and says so in a window of
+        // its own. It tells every setting it takes by default.
+        QDir(home_.path()).mkpath(QStringLiteral(".fluxbox"));
+        QFile overlay(home_.filePath(QStringLiteral(".fluxbox/overlay")));
+        QFile init(home_.filePath(QStringLiteral(".fluxbox/init")));
+        if (overlay.open(QIODevice::WriteOnly) && init.open(QIODevice::WriteOnly)) {
+            overlay.write("background: none\n");
+            init.write("session.styleOverlay: " + overlay.fileName().toUtf8() + "\n");
+        }
+        overlay.close();
+        init.close();
+        windowManager_.setProcessChannelMode(QProcess::SeparateChannels);
+        windowManager_.setStandardErrorFile(QProcess::nullDevice());
+        windowManager_.start(QString::fromLatin1(manager), {});
+    } else {
+        windowManager_.start(QString::fromLatin1(manager), {QStringLiteral("--sm-disable")});
+    }
     if (!windowManager_.waitForStarted(5000)) {
-        why_ = QStringLiteral("openbox did not start");
+        why_ = QStringLiteral("%1 did not start").arg(QLatin1String(manager));
         return;
     }
     // The window manager is ready once it has named itself on the root.
@@ -75,7 +105,7 @@ Desktop::Desktop(int width, int height)
         },
         10000);
     if (!ok_)
-        why_ = QStringLiteral("openbox did not manage the display");
+        why_ = QStringLiteral("%1 did not manage the display").arg(QLatin1String(manager));
 }
 
 Desktop::~Desktop()
@@ -90,6 +120,10 @@ QProcessEnvironment Desktop::environment() const
     env.insert(QStringLiteral("DISPLAY"), display_);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("XAUTHORITY"));
+    // Qt's own dialogs speak the user's language: the captions the tests
+    // look for are the English ones.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
     return env;
 }
 
@@ -230,6 +264,44 @@ QRect Desktop::outerGeometry(WindowId window) const
     return client.adjusted(int(-e[0]), int(-e[2]), int(e[1]), int(e[3]));
 }
 
+int Desktop::titleRoom(WindowId window) const
+{
+    const auto parentOf = [&](WindowId w) -> WindowId {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)"))
+                .match(run(QStringLiteral("xwininfo"),
+                           {QStringLiteral("-id"), QString::number(w), QStringLiteral("-tree")}));
+        return m.hasMatch() ? m.captured(1).toULong(nullptr, 16) : 0;
+    };
+    const WindowId frame = parentOf(window);
+    if (!frame)
+        return 0;
+    // The frame's children, and theirs one level deeper, with their widths:
+    // the title bar is the child with the most parts, the title its widest.
+    const QStringList lines =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(frame), QStringLiteral("-tree")})
+            .split(QLatin1Char('\n'));
+    const QRegularExpression child(QStringLiteral("^( +)0x[0-9a-f]+ .*\\)\\s+(\\d+)x(\\d+)[+-]"));
+    qsizetype top = -1;
+    QList<QList<int>> parts;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = child.match(line);
+        if (!m.hasMatch())
+            continue;
+        if (top < 0)
+            top = m.captured(1).size();
+        if (m.captured(1).size() == top)
+            parts.append(QList<int>());
+        else if (!parts.isEmpty())
+            parts.last().append(m.captured(2).toInt());
+    }
+    const auto bar = std::max_element(parts.cbegin(), parts.cend(),
+                                      [](const QList<int> &a, const QList<int> &b) { return a.size() < b.size(); });
+    if (bar == parts.cend() || bar->isEmpty())
+        return 0;
+    return *std::max_element(bar->cbegin(), bar->cend());
+}
+
 bool Desktop::isAbove(WindowId upper, WindowId lower) const
 {
     const QList<WindowId> s = stacking();
@@ -237,11 +309,60 @@ bool Desktop::isAbove(WindowId upper, WindowId lower) const
     return u >= 0 && l >= 0 && u > l;
 }
 
+bool Desktop::isDrawnAbove(WindowId upper, WindowId lower) const
+{
+    const QRegularExpression parentLine(QStringLiteral("Parent window id: (0x[0-9a-f]+)"));
+    const QRegularExpression rootLine(QStringLiteral("Root window id: (0x[0-9a-f]+)"));
+    // The child of the root that holds the window: its frame.
+    const auto frameOf = [&](WindowId w) -> WindowId {
+        for (int depth = 0; depth < 10 && w; ++depth) {
+            const QString out = run(QStringLiteral("xwininfo"),
+                                    {QStringLiteral("-id"), QString::number(w), QStringLiteral("-children")});
+            const WindowId parent = parentLine.match(out).captured(1).toULong(nullptr, 16);
+            const WindowId root = rootLine.match(out).captured(1).toULong(nullptr, 16);
+            if (!parent || parent == root)
+                return w;
+            w = parent;
+        }
+        return 0;
+    };
+    const WindowId u = frameOf(upper), l = frameOf(lower);
+    // xwininfo lists the root's children from the top of the stack down.
+    const QStringList lines = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
+                                  .split(QLatin1Char('\n'));
+    const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "));
+    qsizetype ui = -1, li = -1, i = 0;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = child.match(line);
+        if (!m.hasMatch())
+            continue;
+        const WindowId w = m.captured(1).toULong(nullptr, 16);
+        if (w == u)
+            ui = i;
+        if (w == l)
+            li = i;
+        ++i;
+    }
+    return u && l && ui >= 0 && li >= 0 && ui < li;
+}
+
 void Desktop::click(WindowId window, int x, int y) const
 {
     run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), QString::number(window),
          QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::press(WindowId window, int x, int y, int button) const
+{
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), QString::number(window),
+         QString::number(x), QString::number(y), QStringLiteral("mousedown"), QString::number(button)});
+}
+
+void Desktop::release(int button) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QString::number(button)});
 }
 
 void Desktop::key(WindowId window, const QString &name) const
@@ -301,7 +422,9 @@ bool RunningProgram::start(const QStringList &wrapper)
     const QString program = folder() + QStringLiteral("venliro");
     if (!QFile::exists(program) && !QFile::copy(QStringLiteral(VENLIRO_PROGRAM), program))
         return false;
-    process_.setProcessEnvironment(desktop_.environment());
+    QProcessEnvironment env = desktop_.environment();
+    env.insert(extra_);
+    process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(root_->path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
     if (wrapper.isEmpty())

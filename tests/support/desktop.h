@@ -1,7 +1,7 @@
 #pragma once
 
 // A desktop of its own for the on-screen tests: an X server (Xvfb, on the
-// display it finds free) with a window manager (openbox), started by the
+// display it finds free) with a window manager (openbox unless told), started by the
 // test and ended with it, and the X11 tools that read what a user would
 // see: window titles, the title-bar buttons the window manager grants,
 // which window belongs to which, stacking, geometry, screenshots.
@@ -25,10 +25,15 @@ namespace screenenv {
 
 using WindowId = unsigned long;
 
+// The window managers a desktop can run: Debian's default for a light
+// desktop and another common one that stacks windows in its own way.
+enum class WindowManager { Openbox, Fluxbox };
+const char *name(WindowManager wm);
+
 class Desktop {
 public:
     // Starts the server and the window manager; see ok().
-    explicit Desktop(int width = 1280, int height = 1024);
+    explicit Desktop(int width = 1280, int height = 1024, WindowManager wm = WindowManager::Openbox);
     ~Desktop();
     Desktop(const Desktop &) = delete;
     Desktop &operator=(const Desktop &) = delete;
@@ -63,10 +68,20 @@ public:
     // frame that the window manager reports (_NET_FRAME_EXTENTS).
     QRect clientGeometry(WindowId window) const;
     QRect outerGeometry(WindowId window) const;
+    // The width the window manager's title bar leaves for the window's
+    // title (openbox: the widest part of the frame's title bar), 0 if unknown.
+    int titleRoom(WindowId window) const;
     // The window stacked above the other (in _NET_CLIENT_LIST_STACKING).
     bool isAbove(WindowId upper, WindowId lower) const;
+    // The window drawn above the other: its frame is higher among the
+    // root's children, the order the server draws them in.
+    bool isDrawnAbove(WindowId upper, WindowId lower) const;
     // A click of the left button at a point of a window's client area.
     void click(WindowId window, int x, int y) const;
+    // A press or a release of a mouse button (1 left, 3 right): a press at a
+    // point of a window's client area, a release wherever the pointer is.
+    void press(WindowId window, int x, int y, int button) const;
+    void release(int button) const;
     // A key (as xdotool names it: "Return", "Escape") to a window, after
     // giving it the focus.
     void key(WindowId window, const QString &name) const;
@@ -83,6 +98,8 @@ public:
 private:
     QProcess server_;
     QProcess windowManager_;
+    // The window manager's home: it writes its settings there.
+    QTemporaryDir home_;
     QString display_;
     bool ok_ = false;
     QString why_;
@@ -102,6 +119,9 @@ public:
     // Starts the program, through wrapper (a command and its arguments, the
     // program's path appended) when one is given.
     bool start(const QStringList &wrapper = {});
+    // A variable of the program's environment (set before start): LC_ALL
+    // for a user's language, the desktop's being C.
+    void setEnvironment(const QString &name, const QString &value) { extra_.insert(name, value); }
     QString output();
     QProcess &process() { return process_; }
 
@@ -109,6 +129,7 @@ private:
     const Desktop &desktop_;
     std::unique_ptr<QTemporaryDir> root_;
     QProcess process_;
+    QProcessEnvironment extra_;
 };
 
 } // namespace screenenv

@@ -62,6 +62,29 @@ QByteArray recording(const char *name)
     return f.readAll();
 }
 
+QByteArray nmea(const QByteArray &body)
+{
+    std::uint8_t sum = 0;
+    for (const char c : body)
+        sum ^= static_cast<std::uint8_t>(c);
+    return '$' + body + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
+}
+
+QByteArray tenCycles(const Cycle &c)
+{
+    const QByteArray kind = c.extra.mid(3, 3);
+    const auto then = [&](const char *k, QByteArray sentence) { return kind == k ? sentence + c.extra : sentence; };
+    QByteArray one;
+    one += then("RMC", nmea("GPRMC,120000.00,A,4330.000,N,00700.000,E," + c.speed + ",084.4,030127,,,A"));
+    one += then("MWV", nmea("IIMWV," + c.awa + ",R," + c.aws + ",N,A"));
+    one += then("VHW", nmea("IIVHW,,T,,M," + c.speed + ",N,,K"));
+    one += then("HDG", nmea("HCHDG,101.1,,,7.1,W"));
+    // A kind that is not among the four follows the wind.
+    if (!QByteArrayList{"RMC", "MWV", "VHW", "HDG"}.contains(kind))
+        one += c.extra;
+    return one.repeated(10);
+}
+
 InstrumentFeed::InstrumentFeed(const PseudoTerminal &pty, QByteArray recording, int bytesPerTick, int tickMs)
     : master_(pty.master), recording_(std::move(recording)), bytesPerTick_(bytesPerTick)
 {

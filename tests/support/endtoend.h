@@ -46,6 +46,19 @@ void writeSettings(const QString &folder, const Settings &settings);
 // corrupted speed, a speed without a fix, a cut sentence).
 QByteArray recording(const char *name = "port_tack.nmea");
 
+// One NMEA 0183 sentence: "$", the body, "*", its checksum, CR LF.
+QByteArray nmea(const QByteArray &body);
+
+// One second's worth of a boat's instruments at ten cycles a second: speed
+// over ground and through the water `speed` knots, apparent wind `aws`
+// knots at `awa` degrees off the bow, a heading; `extra` (whole sentences)
+// is put right after each cycle's sentence of its own kind.
+struct Cycle {
+    QByteArray speed = "6.1", aws = "12.0", awa = "40";
+    QByteArray extra;
+};
+QByteArray tenCycles(const Cycle &cycle);
+
 // Plays a recording, over and over, on the master side of pty: bytesPerTick
 // bytes every tickMs milliseconds (48 every 100 ms is the 4800 baud of an
 // NMEA 0183 line), so that sentences arrive one by one and are cut across

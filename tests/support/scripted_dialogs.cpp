@@ -110,6 +110,15 @@ void ScriptedDialogs::error(const QString &text)
     }
 }
 
+void ScriptedDialogs::closableError(const QString &text, tk::BoxCloser &closer)
+{
+    if (closer.closed())
+        return;
+    closer.whileOpen([this] { ++closedByCode_; });
+    error(text);
+    closer.whileOpen({});
+}
+
 std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &initial)
 {
     const auto e = take(QStringLiteral("color"), initial.name());

@@ -24,7 +24,9 @@ public:
     void expectWarning(const QString &text, bool yes);
     void expectQuestion(const QString &title, const QString &text, tk::Answer answer);
     // An error box whose text contains part; whileShown runs while the box
-    // is open, as the events of its message loop would.
+    // is open, as the events of its message loop would. A box that code
+    // may close (tk::BoxCloser) counts in closedByCode() when code closes
+    // it; whileShown should then return, as the box's loop would end.
     void expectError(const QString &part, std::function<void()> whileShown = {});
     // A modal window by object name; script acts on it and should close it
     // (setModalResult or closeByUser); it is closed by its close box if not.
@@ -39,11 +41,14 @@ public:
     const QString &lastStart() const { return lastStart_; }
     const QString &lastFilter() const { return lastFilter_; }
     bool allConsumed() const { return expected_.empty(); }
+    // The error boxes that code closed while they were open.
+    int closedByCode() const { return closedByCode_; }
 
     void message(const QString &text) override;
     bool warningYesNo(const QString &text) override;
     tk::Answer questionYesNoCancel(const QString &title, const QString &text) override;
     void error(const QString &text) override;
+    void closableError(const QString &text, tk::BoxCloser &closer) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     std::optional<QString> chooseFolder(const QString &caption, const QString &start) override;
     std::optional<QString> openFile(const QString &caption, const QString &folder, const QString &filter) override;
@@ -69,6 +74,7 @@ private:
     QStringList shown_;
     QString lastStart_;
     QString lastFilter_;
+    int closedByCode_ = 0;
 };
 
 } // namespace testenv

@@ -10,6 +10,7 @@
 #include "toolkit/model/files.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,6 +87,25 @@ TEST_F(Editor, ModifyOpensOnTheCurrentPolarAndSavesTheTypedValues)
     EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 3, 7), QByteArray("6.25"));
     EXPECT_EQ(w->StringGrid1->cells(2, 4), QStringLiteral("7.5"));
     EXPECT_EQ(tablepolaire(2, 4).vitesse, 7.5);
+}
+
+TEST_F(Editor, ValuesSavedOnAWriteProtectedPolarStayOnScreenForTheNextSave)
+{
+    load(QStringLiteral("Zephyr"));
+    const QString pl = program.folder.file(QStringLiteral("polaires/Zephyr.pl"));
+    QFile::setPermissions(pl, QFile::ReadOwner);
+    open(0, [&] {
+        grid()->setCell(2, 4, QStringLiteral("7.5"));
+        program.dialogs.expectMessage(QStringLiteral("The polar %1 cannot be saved: Permission denied").arg(pl));
+        editpol->BitBtn1Click();
+    });
+    EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 2, 4), QByteArray());
+    EXPECT_EQ(w->StringGrid1->cells(2, 4), QStringLiteral("7.5"));
+    EXPECT_EQ(tablepolaire(2, 4).vitesse, 7.5);
+    QFile::setPermissions(pl, QFile::ReadOwner | QFile::WriteOwner);
+    w->enregistrer1();
+    EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 1, 1), QByteArray("5.5"));
+    EXPECT_EQ(polarLine(QStringLiteral("Zephyr"), 2, 4), QByteArray("7.5"));
 }
 
 TEST_F(Editor, TypingInACellReplacesItsTextAndEscapeRestoresIt)

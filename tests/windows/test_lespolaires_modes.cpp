@@ -6,6 +6,8 @@
 #include "support/recording.h"
 #include "toolkit/model/files.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 using namespace lespolaires;
@@ -384,6 +386,9 @@ TEST_F(Watchdog, FailedReopenDoesNotStopTheCountingNorStartTheRecorder)
     watchdog();
     EXPECT_FALSE(w->Timer1->enabled()) << "never on a closed port";
     EXPECT_EQ(dernieretrame, QStringLiteral("$IIMWV,a"));
+    // The box comes once the tick has ended.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(program.dialogs.allConsumed());
 
     w->ListBox1->clearLines();
     compteurinactif = 4;
@@ -391,9 +396,78 @@ TEST_F(Watchdog, FailedReopenDoesNotStopTheCountingNorStartTheRecorder)
     watchdog();
     EXPECT_EQ(lines(w->ListBox1), QStringList{QStringLiteral("No data")});
     EXPECT_EQ(w->Label18->caption(), QStringLiteral("No speed data !"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(program.dialogs.allConsumed());
 
     // Manual Edit makes no attempt.
     w->RadioGroup2->setItemIndex(3);
     watchdog();
     EXPECT_FALSE(confport->portgps->connected());
+}
+
+TEST_F(Watchdog, SentenceThatReachedTheListSinceTheLastTickIsNoSilence)
+{
+    // Each step between two ticks: "S" a new sentence is received, "R" the
+    // same sentence as the last one again, "C" the list is emptied (as the
+    // recorder does at 10 lines), "W" a watchdog tick. The tick (counted
+    // from 1) at which No data first shows, 0 for never.
+    struct Case {
+        const char *name;
+        const char *steps;
+        int nodata;
+    };
+    const std::vector<Case> cases = {
+        {"emptied just before the first tick", "SCW", 0},
+        {"emptied just before every tick", "SCW SCW SCW SCW SCW SCW SCW SCW", 0},
+        {"emptied, then a tick sees new sentences", "SCW SW SW", 0},
+        {"identical sentence, emptied before every tick", "SCW RCW RCW RCW RCW RCW", 5},
+        {"identical sentence kept on top", "SW RW RW RW RW RW", 5},
+        {"one sentence, emptied, then silence", "SCW W W W W W W", 6},
+        {"no sentence at all", "W", 1},
+        {"emptied list and no sentence since", "SW CW W W W W", 6},
+    };
+    const auto sentence = [](int n) {
+        const QByteArray body = "IIMWV," + QByteArray::number(40 + n) + ".0,R,12.0,N,A";
+        unsigned sum = 0;
+        for (char ch : body)
+            sum ^= static_cast<unsigned char>(ch);
+        return QString::fromLatin1("$" + body + "*" + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() +
+                                   "\r\n");
+    };
+    for (const Case &c : cases) {
+        w->afficheon();
+        dernieretrame = QStringLiteral("No data");
+        compteurinactif = 0;
+        int n = 0;
+        int ticks = 0;
+        int nodata = 0;
+        for (const char *s = c.steps; *s; ++s) {
+            switch (*s) {
+            case 'S':
+                w->ComDataPacket1Packet(sentence(++n));
+                break;
+            case 'R':
+                w->ComDataPacket1Packet(sentence(n));
+                break;
+            case 'C':
+                w->ListBox1->clearLines();
+                break;
+            case 'W':
+                watchdog();
+                ++ticks;
+                if (!nodata && dernieretrame == QLatin1String("No data")) {
+                    nodata = ticks;
+                    EXPECT_EQ(w->ListBox1->line(0), QStringLiteral("No data")) << c.name;
+                    EXPECT_FALSE(w->Timer1->enabled()) << c.name;
+                }
+                if (!nodata) {
+                    EXPECT_TRUE(w->Timer1->enabled()) << c.name << ", tick " << ticks;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        EXPECT_EQ(nodata, c.nodata) << c.name;
+    }
 }

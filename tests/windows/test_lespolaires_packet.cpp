@@ -7,15 +7,20 @@
 #include "instruments/model/GPS.h"
 #include "instruments/terminal.h"
 #include "recorder/lespolaires.h"
+#include "support/endtoend.h"
 #include "support/program.h"
 #include "support/pty.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include <unistd.h>
 
 using configurerleport::confport;
 using lespolaires::polairedubateau;
@@ -68,11 +73,14 @@ TEST(Reception, AcceptedSentencesReachTheListsAndTheDecoder)
     tk::ListBox *list = polairedubateau->ListBox1;
     tk::ListBox *raw = leterminal->ListBox1;
 
-    // A wrong checksum and a sentence without "*" reach nothing.
+    // A wrong checksum, a sentence without "*" and one whose checksum is
+    // right but whose value no instrument gives reach nothing.
     polairedubateau->ComDataPacket1.feed(QByteArray(rmc.toLatin1()).replace("*6A", "*6B"));
     polairedubateau->ComDataPacket1.feed("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4\r\n");
+    polairedubateau->ComDataPacket1.feed(testenv::nmea("IIMWV,-99999999999,R,12.0,N,A"));
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(GPS::vitessegps.isEmpty());
+    EXPECT_TRUE(GPS::ventappangle.isEmpty());
 
     // With the feed off the raw list stays as it is; its colour follows the look.
     polairedubateau->ComDataPacket1.feed(rmc.toLatin1() + mwv.toLatin1());
@@ -240,7 +248,8 @@ TEST(SerialPort, ALongBurstArrivesWholeAndInOrder)
     QStringList sent;
     QByteArray burst;
     while (burst.size() < 3 * static_cast<qsizetype>(comport::ComPort::readSize)) {
-        const QByteArray body = "HCHDG," + QByteArray::number(sent.size()) + ".5,,,7.1,W";
+        // Numbered in a field no value is taken from.
+        const QByteArray body = "HCHDG,101.1,,," + QByteArray::number(sent.size()) + ".5,W";
         char sum = 0;
         for (char c : body)
             sum ^= c;
@@ -360,6 +369,71 @@ TEST(SerialPort, FailedOpenShowsTheSystemErrorOneBoxAtATime)
         EXPECT_TRUE(program.dialogs.allConsumed());
     }
     EXPECT_EQ(program.dialogs.shown().size(), 6);
+}
+
+TEST(SerialPort, WatchdogsFailureBoxStaysAloneAndClosesItselfOnceThePortOpens)
+{
+    testenv::Program program;
+    program.create();
+    comport::ComPort *port = confport->portgps;
+    const QString device = program.folder.file(QStringLiteral("ttyBOAT"));
+    const QByteArray link = QFile::encodeName(device);
+    testenv::PseudoTerminal pty;
+    const auto plug = [&] { ASSERT_EQ(::symlink(QFile::encodeName(pty.slave).constData(), link.constData()), 0); };
+    const auto unplug = [&] {
+        port->close();
+        ::unlink(link.constData());
+    };
+    const auto retry = [&] { return tk::fire([&] { port->openRetrying(); }); };
+    const QString message = comport::ComPort::openFailureMessage(2);
+    port->setPort(device);
+
+    // The box opens once the failed tick has ended. Under it every tick
+    // tries again without a box, another caller's open is ended silently,
+    // and the tick that opens the port closes the box.
+    program.dialogs.expectError(message, [&] {
+        EXPECT_FALSE(retry());
+        EXPECT_FALSE(tk::fire([&] { port->open(); }));
+        plug();
+        EXPECT_TRUE(retry());
+        EXPECT_TRUE(port->connected());
+        EXPECT_EQ(program.dialogs.closedByCode(), 1);
+    });
+    EXPECT_FALSE(retry());
+    EXPECT_FALSE(program.dialogs.allConsumed());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(program.dialogs.allConsumed());
+    EXPECT_TRUE(port->connected());
+
+    // OK clicked while the device is still away: the next failure shows
+    // the box again, one at a time.
+    unplug();
+    for (int i = 0; i < 2; ++i) {
+        program.dialogs.expectError(message);
+        EXPECT_FALSE(retry());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(program.dialogs.allConsumed()) << i;
+    }
+
+    // The port opens before the box was shown: no box.
+    EXPECT_FALSE(retry());
+    plug();
+    EXPECT_TRUE(retry());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program.dialogs.shown().size(), 3);
+
+    // The box of another caller (the settings window's closing) keeps its
+    // rule: the watchdog makes no attempt under it and does not close it.
+    unplug();
+    program.dialogs.expectError(message, [&] {
+        plug();
+        EXPECT_FALSE(retry());
+        EXPECT_FALSE(port->connected());
+    });
+    EXPECT_FALSE(tk::fire([&] { port->open(); }));
+    EXPECT_EQ(program.dialogs.closedByCode(), 1);
+    EXPECT_TRUE(retry());
+    unplug();
 }
 
 TEST(SerialPort, PortInUseAndUnnamedPorts)

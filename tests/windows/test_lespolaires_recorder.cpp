@@ -8,7 +8,16 @@
 #include "support/samples.h"
 #include "toolkit/model/errors.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <functional>
+#include <iostream>
+#include <optional>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -419,4 +428,107 @@ TEST(AveragingFilter, ReadsTheSettingsAndResetsBothCounts)
     EXPECT_EQ(nbvent, 0);
     EXPECT_EQ(nbvitesse, 0);
     dureemoyenne = seuilecart = seuilecartvvent = seuilecartdirvent = 0;
+}
+
+namespace {
+
+// A tiny file system mounted over a folder, filled up by one file; gone
+// with the object. Only the system's administrator can mount one.
+class FullDisk {
+public:
+    explicit FullDisk(const QString &folder) : folder_(folder)
+    {
+        // What the folder holds goes onto the new file system.
+        QTemporaryDir keep;
+        if (!keep.isValid() || ::geteuid() != 0)
+            return;
+        const QStringList names = QDir(folder).entryList(QDir::Files);
+        for (const QString &n : names)
+            QFile::copy(folder + n, keep.filePath(n));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}) != 0)
+            return;
+        mounted_ = true;
+        for (const QString &n : names)
+            QFile::copy(keep.filePath(n), folder + n);
+        for (const char *d : {"ocpn", "maxs", "qtv"})
+            QDir(folder).mkdir(QLatin1String(d));
+        QFile filler(folder + QStringLiteral("filler"));
+        if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const QByteArray block(512, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+    }
+    ~FullDisk()
+    {
+        if (mounted_)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), folder_});
+    }
+    bool ok() const { return mounted_; }
+    void makeRoom() const { QFile::remove(folder_ + QStringLiteral("filler")); }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
+
+} // namespace
+
+TEST_F(Tick, PointsThatCannotBeSavedStayOnScreenAndTheNextSaveWritesThemAll)
+{
+    struct Case {
+        const char *name;
+        bool fullDisk;
+    };
+    const QString pl = program.folder.file(QStringLiteral("polaires/Aurora.pl"));
+    for (const Case c : {Case{"write-protected polar file", false}, Case{"full disk", true}}) {
+        SCOPED_TRACE(c.name);
+        std::optional<FullDisk> disk;
+        if (c.fullDisk) {
+            disk.emplace(program.folder.file(QStringLiteral("polaires/")));
+            if (!disk->ok()) {
+                std::cout << "full disk not tried: no file system can be mounted here\n";
+                continue;
+            }
+        } else {
+            QFile::setPermissions(pl, QFile::ReadOwner);
+        }
+        const QByteArray before = program.folder.read(QStringLiteral("polaires/Aurora.pl"));
+        // The first failure is told once; a full disk is an input/output
+        // error of each save.
+        if (c.fullDisk)
+            program.dialogs.expectError(QStringLiteral("disk full"));
+        else
+            program.dialogs.expectMessage(QStringLiteral("The polar %1 cannot be saved: Permission denied").arg(pl));
+        instruments("12", "40", "6.1");
+        w->Timer1Timer();
+        if (c.fullDisk)
+            program.dialogs.expectError(QStringLiteral("disk full"));
+        instruments("16", "88", "7.2");
+        w->Timer1Timer();
+        EXPECT_TRUE(program.dialogs.allConsumed());
+        EXPECT_EQ(program.folder.read(QStringLiteral("polaires/Aurora.pl")), before);
+        // Both points are in the spreadsheet and in the table the graph is
+        // drawn from.
+        EXPECT_EQ(w->StringGrid1->cells(3, 3), QStringLiteral("6.1"));
+        EXPECT_EQ(w->StringGrid1->cells(4, 9), QStringLiteral("7.2"));
+        EXPECT_EQ(tablepolaire(3, 3).vitesse, 6.1);
+        EXPECT_EQ(tablepolaire(4, 9).vitesse, 7.2);
+
+        // Once the polar can be saved, the next point's save writes all three.
+        if (c.fullDisk)
+            disk->makeRoom();
+        else
+            QFile::setPermissions(pl, QFile::ReadOwner | QFile::WriteOwner);
+        instruments("20", "120", "8.3");
+        w->Timer1Timer();
+        EXPECT_EQ(polarLine(QStringLiteral("Aurora"), 3, 3), QByteArray("6.1"));
+        EXPECT_EQ(polarLine(QStringLiteral("Aurora"), 4, 9), QByteArray("7.2"));
+        EXPECT_EQ(polarLine(QStringLiteral("Aurora"), 5, 13), QByteArray("8.3"));
+        EXPECT_EQ(w->StringGrid1->cells(5, 13), QStringLiteral("8.3"));
+        w->tableau1vide();
+        w->enregistrer1();
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QVarLengthArray>
 
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -161,7 +162,45 @@ Decodage decodechamps(const QString &phrase)
     }
 }
 
+// The fields each kind reads that hold a speed or an angle.
+struct Mesure {
+    qsizetype champ;
+    double limite; // the largest size of a value an instrument gives
+};
+constexpr double vitessemax = 200; // knots
+constexpr double anglemax = 360;   // degrees, either way
+const std::array<std::vector<Mesure>, 5> mesures = {{
+    {{7, vitessemax}, {8, anglemax}}, // RMC: speed and course over ground
+    {{1, anglemax}, {3, vitessemax}}, // MWV: wind angle and speed
+    {{5, vitessemax}},                // VHW: speed through water
+    {{1, anglemax}, {3, vitessemax}}, // VWR: wind angle and speed
+    {{1, anglemax}},                  // HDG: heading
+}};
+
 } // namespace
+
+bool valeurimpossible(QStringView phrase)
+{
+    const int genre = genrephrase(phrase);
+    if (genre < 0)
+        return false;
+    const std::vector<Mesure> &m = mesures[static_cast<std::size_t>(genre)];
+    const Champs f(phrase, m.back().champ + 1);
+    for (const Mesure &k : m) {
+        // A field the sentence does not have, or a text that is no number,
+        // is left to the decoding's own rules.
+        if (k.champ >= f.size())
+            continue;
+        // The last field runs on with the checksum.
+        QStringView champ = f[k.champ];
+        if (const qsizetype etoile = champ.indexOf(u'*'); etoile >= 0)
+            champ = champ.first(etoile);
+        const double v = texteenreel(texte(champ));
+        if (!std::isfinite(v) || std::abs(v) > k.limite)
+            return true;
+    }
+    return false;
+}
 
 bool controlesomme(QStringView s)
 {
@@ -213,7 +252,7 @@ int genrephrase(QStringView phrase)
 
 Decodage decodetrame(const QString &phrase)
 {
-    if (!controlesomme(phrase))
+    if (!controlesomme(phrase) || valeurimpossible(phrase))
         return Decodage::Refusee;
     Decodage result = Decodage::Incomplete;
     try {

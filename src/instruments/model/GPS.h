@@ -69,9 +69,16 @@ QStringList decoupechamps(const QString &s);
 // case: its index in nomsphrases, or -1.
 int genrephrase(QStringView phrase);
 
+// True for a sentence of one of the five kinds whose speed or angle field
+// holds a value no instrument gives (a speed above 200 knots either way, an
+// angle beyond a whole turn either way): such a sentence is dropped as one
+// whose checksum fails is. Empty fields and texts that are no number are
+// not such values.
+bool valeurimpossible(QStringView phrase);
+
 // What became of a sentence.
 enum class Decodage {
-    Refusee,    // the checksum failed: nothing changed, no refresh check
+    Refusee,    // the checksum failed, or a value no instrument gives: nothing changed, no refresh check
     Ignoree,    // another kind, a disabled one, or a status not "A"
     Incomplete, // a field missing: the values stored before it stay
     Decodee,    // every value of its kind stored

@@ -22,6 +22,7 @@ void resetState()
     echantillonsvitesse = {};
     echantillonsvent = {};
     dernieretrame.clear();
+    trameentretemps.clear();
     ajustsouris = 0;
     lignechoisie = 0;
     pointtouche = 0;

@@ -39,6 +39,9 @@ inline std::uint8_t nbvitesse = 0, nbvent = 0;
 inline std::array<double, 21> echantillonsvitesse{}; // slots 1..20
 inline std::array<Tvent, 21> echantillonsvent{};     // slots 1..20
 inline QString dernieretrame;                        // the watchdog's last sentence
+// The newest sentence put on top of the sentence list since the watchdog's
+// last tick, empty when none came: the list may have been emptied since.
+inline QString trameentretemps;
 // Lines the sentence list keeps at most.
 constexpr int maxlignestrames = 1000;
 
