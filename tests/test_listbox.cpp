@@ -3,6 +3,8 @@
 
 #include "toolkit/listbox.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -12,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +50,63 @@ struct ShownList {
     QWidget window;
     tk::ListBox *list = nullptr;
 };
+
+// A shown list as the raw sentence view has it: 697 x 361 pixels, a bold
+// 16-pixel font, 20-pixel rows, cream.
+struct RawViewList {
+    explicit RawViewList(bool plainScrollBar = false)
+    {
+        window.resize(697, 393);
+        list = new tk::ListBox(&window);
+        if (plainScrollBar)
+            list->setVerticalScrollBar(new QScrollBar);
+        list->setBounds(0, 0, 697, 361);
+        list->setColor(QColor(255, 251, 240));
+        QFont bold = list->font();
+        bold.setPixelSize(16);
+        bold.setBold(true);
+        list->setFont(bold);
+        list->setItemHeight(20);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        settle();
+    }
+    // As each sentence comes: added at the bottom, the newest in sight.
+    void take(int n, bool shown = true)
+    {
+        list->addLine(QStringLiteral("$IIMWV,%1.5,R,12.4,N,A*3A\r\n").arg(n));
+        list->scrollToBottom();
+        if (shown)
+            settle();
+    }
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !list->refreshPending(); }, 2000));
+        QCoreApplication::processEvents();
+    }
+    QWidget window;
+    tk::ListBox *list = nullptr;
+};
+
+// The times Qt's pooled threads went to sleep and were woken, and how many
+// there are (a thread started later counts from none).
+std::map<QString, long> pooledThreadWakes()
+{
+    std::map<QString, long> out;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("Thread (pooled)"))
+            continue;
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                out[tid] = line.mid(line.indexOf(':') + 1).trimmed().toLong();
+    }
+    return out;
+}
 
 } // namespace
 
@@ -249,4 +310,54 @@ TEST(ListBox, RowTextPaintsWhatTheGeneralTextDrawingPaints)
             }
         }
     }
+}
+
+// The raw sentence view's list, taking sentences as they come, shows what it
+// shows with Qt's own scroll bar: at every line count the bar goes through,
+// its slider growing and shrinking, and again from kept pictures.
+TEST(ListBox, ScrollBarOfATallListPaintsWhatQtsOwnPaints)
+{
+    RawViewList list, plain(true);
+    const auto take = [&](int n) {
+        list.take(n, false);
+        plain.take(n, false);
+        list.settle();
+        plain.settle();
+    };
+    // The second round paints from kept pictures.
+    for (const auto &[from, to] : {std::pair{14, 30}, std::pair{14, 22}}) {
+        for (int n = 1; n < from; ++n) {
+            list.take(n, false);
+            plain.take(n, false);
+        }
+        for (int n = from; n <= to; ++n) {
+            take(n);
+            ASSERT_EQ(list.list->verticalScrollBar()->isVisible(), plain.list->verticalScrollBar()->isVisible());
+            EXPECT_EQ(list.list->grab().toImage(), plain.list->grab().toImage()) << n << " lines";
+        }
+        list.list->clearLines();
+        plain.list->clearLines();
+    }
+}
+
+// Painting a tall list wakes no other thread: Qt hands a fill of many rows
+// to its pooled threads, which at a dozen sentences a second woke the
+// program some two hundred times a second.
+TEST(ListBox, ATallListPaintsOnItsOwnThread)
+{
+    if (!QFile::exists(QStringLiteral("/proc/self/task")))
+        GTEST_SKIP() << "no /proc to count threads' wakes";
+    RawViewList list;
+    for (int n = 1; n < 17; ++n)
+        list.take(n, false);
+    list.settle(); // what a first paint sets up
+    const std::map<QString, long> before = pooledThreadWakes();
+    for (int n = 17; n <= 26; ++n)
+        list.take(n);
+    long woken = 0;
+    for (const auto &[tid, wakes] : pooledThreadWakes()) {
+        const auto was = before.find(tid);
+        woken += wakes - (was == before.end() ? 0 : was->second);
+    }
+    EXPECT_EQ(woken, 0) << "pooled threads woke while the list took lines, its slider shrinking";
 }

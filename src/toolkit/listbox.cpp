@@ -27,6 +27,14 @@ namespace {
 // not flash on a change. Pictures are kept by what the style paints them
 // from, so a bar going through the same few states again (a list filled and
 // emptied once a second) compares kept pictures instead of drawing them.
+//
+// While steady the bar also paints its kept picture. Both the picture and
+// its copy to the screen are drawn in bands a few dozen pixels high: Qt
+// splits a fill of a hundred rows or more among its pooled threads, which
+// for a bar of a few hundred pixels wakes every one of them at each paint
+// (a raw sentence view taking a dozen sentences a second woke the program
+// some two hundred times a second). Each band paints the pixels the whole
+// would: the style draws the same shapes, cut at the band's edges.
 class SteadyScrollBar : public QScrollBar {
 public:
     SteadyScrollBar() : QScrollBar(Qt::Vertical) {}
@@ -41,11 +49,20 @@ protected:
 
     void paintEvent(QPaintEvent *event) override
     {
-        QScrollBar::paintEvent(event);
-        if (steady())
-            shown_ = state();
-        else
+        if (!steady()) {
             shown_.reset();
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        State s = state();
+        const QImage image = picture(s);
+        QPainter painter(this);
+        const QRect area = event->rect() & rect();
+        for (int y = area.top(); y <= area.bottom(); y += band) {
+            const QRectF part(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y));
+            painter.drawImage(part, image, QRectF(part.topLeft() * s.ratio, part.size() * s.ratio));
+        }
+        shown_ = std::move(s);
     }
 
 private:
@@ -101,13 +118,25 @@ private:
                 return kept_.front().second;
             }
         }
-        QImage image((QSizeF(s.option.rect.size()) * s.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(s.ratio);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            s.style->drawComplexControl(QStyle::CC_ScrollBar, &s.option, &painter, this);
+        // Each band drawn on a picture of its own, which cuts the style's
+        // shapes at its edges whatever clipping the style sets itself, and
+        // its rows copied into the whole.
+        const QSize size = (QSizeF(s.option.rect.size()) * s.ratio).toSize();
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        const int rows = std::max(1, static_cast<int>(drawnBand * s.ratio));
+        for (int y = 0; y < size.height(); y += rows) {
+            QImage part(size.width(), std::min(rows, size.height() - y), QImage::Format_ARGB32_Premultiplied);
+            part.setDevicePixelRatio(s.ratio);
+            part.fill(Qt::transparent);
+            {
+                QPainter painter(&part);
+                painter.translate(0, -y / s.ratio);
+                s.style->drawComplexControl(QStyle::CC_ScrollBar, &s.option, &painter, this);
+            }
+            for (int r = 0; r < part.height(); ++r)
+                std::copy_n(part.constScanLine(r), part.bytesPerLine(), image.scanLine(y + r));
         }
+        image.setDevicePixelRatio(s.ratio);
         if (kept_.size() == keptPictures)
             kept_.pop_back();
         kept_.insert(kept_.begin(), {s, std::move(image)});
@@ -115,6 +144,10 @@ private:
     }
 
     static constexpr std::size_t keptPictures = 32;
+    // Rows painted at once, few enough that Qt fills them on this thread:
+    // a copy fills one span a row, the style's shapes a few more.
+    static constexpr int band = 64;
+    static constexpr int drawnBand = 16;
     // The state of the last paint; none when it was not steady.
     std::optional<State> shown_;
     std::vector<std::pair<State, QImage>> kept_;
