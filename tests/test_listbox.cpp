@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -360,4 +361,65 @@ TEST(ListBox, ATallListPaintsOnItsOwnThread)
         woken += wakes - (was == before.end() ? 0 : was->second);
     }
     EXPECT_EQ(woken, 0) << "pooled threads woke while the list took lines, its slider shrinking";
+}
+
+// The rows on the screen, moved there as the list scrolls and painted only
+// where lines changed, show what a paint of the whole list shows: after each
+// refresh, as the raw sentence view takes sentences (a few a refresh, the
+// row cut at the bottom moving up, the list emptied at 30 lines) and as its
+// lines change and move otherwise.
+TEST(ListBox, RowsMovedOnTheScreenShowWhatAWholePaintShows)
+{
+    RawViewList list, whole;
+    int sentence = 0;
+    const auto take = [&](int n) {
+        for (int k = 0; k < n; ++k) {
+            list.list->addLine(QStringLiteral("$GPRMC,1235%1,A,4807.038,N,01131.000,E,5.%2,028.4,230394,003.1,W*65\r\n")
+                                   .arg(sentence % 60, 2, 10, QLatin1Char('0'))
+                                   .arg(sentence % 10));
+            ++sentence;
+            if (list.list->count() > 30)
+                list.list->clearLines();
+            else
+                list.list->scrollToBottom();
+        }
+    };
+    struct Step {
+        const char *name;
+        std::function<void()> change;
+        int times;
+    };
+    const std::vector<Step> steps = {
+        {"a sentence a refresh", [&] { take(1); }, 8},
+        {"three sentences a refresh", [&] { take(3); }, 8},
+        {"scrolled up two rows", [&] { list.list->setTopIndex(list.list->topIndex() - 2); }, 2},
+        {"scrolled down a row", [&] { list.list->setTopIndex(list.list->topIndex() + 1); }, 1},
+        {"a line in sight deleted", [&] { list.list->deleteLine(list.list->topIndex() + 4); }, 1},
+        {"a line in sight replaced", [&] { list.list->setLine(list.list->topIndex() + 2, QStringLiteral("Closed")); },
+         1},
+        {"a line below sight replaced, then scrolled to",
+         [&] {
+             list.list->setLine(list.list->count() - 1, QStringLiteral("No data"));
+             list.list->scrollToBottom();
+         },
+         1},
+        {"a line taken at the top", [&] { list.list->insertLine(0, QStringLiteral("$HCHDG,101.1,,,7.1,W*3C")); }, 1},
+        {"sentences again", [&] { take(2); }, 6},
+    };
+    const auto screen = [](RawViewList &l) { return l.window.screen()->grabWindow(l.window.winId()).toImage(); };
+    take(25);
+    list.settle();
+    for (const Step &step : steps) {
+        for (int t = 0; t < step.times; ++t) {
+            step.change();
+            list.settle();
+            whole.list->clearLines();
+            for (int i = 0; i < list.list->count(); ++i)
+                whole.list->addLine(list.list->line(i));
+            whole.list->setTopIndex(list.list->topIndex());
+            whole.settle();
+            ASSERT_EQ(screen(list), screen(whole)) << step.name << ", time " << t + 1 << ": " << list.list->count()
+                                                   << " lines from " << list.list->topIndex();
+        }
+    }
 }

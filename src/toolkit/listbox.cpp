@@ -11,6 +11,8 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -242,9 +244,15 @@ int ListBox::topIndex() const
 
 void ListBox::setTopIndex(int i)
 {
+    const int was = top_;
     top_ = i;
     clampTop();
-    changedFrom(0);
+    // The rows move; the refresh scrolls what shows of them.
+    if (top_ != was) {
+        rowsChanged_ = true;
+        ++changes_;
+    }
+    scheduleRefresh();
 }
 
 int ListBox::visibleRows() const
@@ -283,6 +291,7 @@ void ListBox::changedFrom(int i)
     if (i <= top_ + visibleRows()) {
         rowsChanged_ = true;
         ++changes_;
+        changedLine_ = std::min(changedLine_, i);
     }
     scheduleRefresh();
 }
@@ -313,19 +322,60 @@ void ListBox::refresh()
     // Rows that a paint since the change already showed (a new colour
     // paints at once) are not painted again.
     if (rowsChanged_ && paintedChange_ != changes_)
-        viewport()->update();
+        showRows();
     rowsChanged_ = false;
+}
+
+void ListBox::showRows()
+{
+    // What shows is the lines from shownTop_ as they were, but for those
+    // from changedLine_ on. Rows that only moved are moved on the screen
+    // (the window system copies them, the rows that come into sight are
+    // painted), and only the changed ones are painted again: a view that
+    // takes a line at its bottom paints one row, not all of them.
+    const int rows = visibleRows();
+    const int moved = top_ - shownTop_;
+    int firstChanged = changedLine_ == noLine ? rows + 1 : changedLine_ - top_;
+    if (moved > 0)
+        firstChanged = std::min(firstChanged, rows - moved); // the row cut at the bottom moves up
+    const bool whole = mixed_ || firstChanged <= 0 || std::abs(moved) >= rows;
+    shownTop_ = top_;
+    changedLine_ = noLine;
+    mixed_ = false;
+    if (whole) {
+        viewport()->update();
+        return;
+    }
+    if (moved != 0)
+        viewport()->scroll(0, -moved * rowHeight_);
+    if (firstChanged <= rows) {
+        const int y = firstChanged * rowHeight_;
+        viewport()->update(0, y, viewport()->width(), viewport()->height() - y);
+    }
 }
 
 void ListBox::paintEvent(QPaintEvent *event)
 {
     ++paints_;
     paintedChange_ = changes_;
+    // A paint of the whole brings the screen up to date; one of a part,
+    // while lines changed that it does not cover, leaves the screen showing
+    // neither the old rows nor the new ones, and the next refresh paints
+    // them all.
+    if ((QRegion(viewport()->rect()) - event->region()).isEmpty()) {
+        shownTop_ = top_;
+        changedLine_ = noLine;
+        mixed_ = false;
+    } else if (shownTop_ != top_ || changedLine_ != noLine) {
+        mixed_ = true;
+    }
     QPainter painter(viewport());
     const QRect area = event->rect();
     const int width = viewport()->width();
-    const int first = top_ + std::max(0, area.top()) / rowHeight_;
-    const int last = std::min(count() - 1, top_ + area.bottom() / rowHeight_);
+    // A row more on either side: what a glyph of theirs draws across their
+    // edge into the area is drawn as a paint of the whole draws it.
+    const int first = std::max(top_, top_ + std::max(0, area.top()) / rowHeight_ - 1);
+    const int last = std::min(count() - 1, top_ + area.bottom() / rowHeight_ + 1);
     for (int i = first; i <= last; ++i) {
         const QRect row(0, (i - top_) * rowHeight_, width, rowHeight_);
         const bool selected = i == selected_;
@@ -369,6 +419,7 @@ void ListBox::resizeEvent(QResizeEvent *event)
 void ListBox::showEvent(QShowEvent *event)
 {
     Control<QAbstractScrollArea>::showEvent(event);
+    mixed_ = true; // what a hidden list's screen holds is not known
     refresh();
 }
 
