@@ -1,10 +1,9 @@
 // The toolkit's list of text lines: what it holds after each change, which
 // rows are in sight, and that the changes of one event paint once.
 
+#include "support/threadwakes.h"
 #include "toolkit/listbox.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -15,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -88,26 +86,6 @@ struct RawViewList {
     QWidget window;
     tk::ListBox *list = nullptr;
 };
-
-// The times Qt's pooled threads went to sleep and were woken, and how many
-// there are (a thread started later counts from none).
-std::map<QString, long> pooledThreadWakes()
-{
-    std::map<QString, long> out;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("Thread (pooled)"))
-            continue;
-        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:"))
-                out[tid] = line.mid(line.indexOf(':') + 1).trimmed().toLong();
-    }
-    return out;
-}
 
 } // namespace
 
@@ -346,20 +324,16 @@ TEST(ListBox, ScrollBarOfATallListPaintsWhatQtsOwnPaints)
 // program some two hundred times a second.
 TEST(ListBox, ATallListPaintsOnItsOwnThread)
 {
-    if (!QFile::exists(QStringLiteral("/proc/self/task")))
+    if (!threadwakes::countable())
         GTEST_SKIP() << "no /proc to count threads' wakes";
     RawViewList list;
     for (int n = 1; n < 17; ++n)
         list.take(n, false);
     list.settle(); // what a first paint sets up
-    const std::map<QString, long> before = pooledThreadWakes();
-    for (int n = 17; n <= 26; ++n)
-        list.take(n);
-    long woken = 0;
-    for (const auto &[tid, wakes] : pooledThreadWakes()) {
-        const auto was = before.find(tid);
-        woken += wakes - (was == before.end() ? 0 : was->second);
-    }
+    const long woken = threadwakes::during([&] {
+        for (int n = 17; n <= 26; ++n)
+            list.take(n);
+    });
     EXPECT_EQ(woken, 0) << "pooled threads woke while the list took lines, its slider shrinking";
 }
 

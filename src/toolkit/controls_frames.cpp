@@ -1,3 +1,4 @@
+#include "toolkit/bands.h"
 #include "toolkit/controls.h"
 
 #include <QMouseEvent>
@@ -91,7 +92,7 @@ void Image::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter p(this);
-    p.drawImage(0, 0, canvas_->image());
+    drawImageInBands(p, event->region(), canvas_->image());
 }
 
 void Image::sizeChanged()

@@ -1,5 +1,7 @@
 #include "toolkit/listbox.h"
 
+#include "toolkit/bands.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -59,11 +61,7 @@ protected:
         State s = state();
         const QImage image = picture(s);
         QPainter painter(this);
-        const QRect area = event->rect() & rect();
-        for (int y = area.top(); y <= area.bottom(); y += band) {
-            const QRectF part(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y));
-            painter.drawImage(part, image, QRectF(part.topLeft() * s.ratio, part.size() * s.ratio));
-        }
+        drawImageInBands(painter, event->region(), image);
         shown_ = std::move(s);
     }
 
@@ -146,9 +144,8 @@ private:
     }
 
     static constexpr std::size_t keptPictures = 32;
-    // Rows painted at once, few enough that Qt fills them on this thread:
-    // a copy fills one span a row, the style's shapes a few more.
-    static constexpr int band = 64;
+    // Rows the style draws at once, few enough that Qt fills them on this
+    // thread: its shapes fill a few spans a row.
     static constexpr int drawnBand = 16;
     // The state of the last paint; none when it was not steady.
     std::optional<State> shown_;
