@@ -556,13 +556,6 @@ def session(args, state, root, log):
                     p.wait()
 
 
-def describe(args):
-    what = ("%s sentences/s" % args.rate) if args.rate != "full" else "full line"
-    if args.chunks:
-        what += " in %d-byte chunks at %d baud" % (args.chunk_bytes, args.chunks)
-    return what
-
-
 def line_of(state, r):
     wall = r["wall"]
     parts = ["state=%s" % state, "delivered=%.1f/s" % (r["rate"] / wall), "bytes=%.0f/s" % (r["bytes"] / wall),
@@ -606,6 +599,7 @@ def main():
     ap.add_argument("--max-wakes", type=float, help="fail when the program wakes more often a second than this")
     ap.add_argument("--table", action="store_true", help="measure the README's rows, --runs times each")
     ap.add_argument("--runs", type=int, default=3, help="runs of each row in --table")
+    ap.add_argument("--rows", help="with --table, only these rows (1-based, comma-separated)")
     ap.add_argument("--display", help="the X display to start Xvfb on (default: a free one)")
     ap.add_argument("--memory-every", type=float, default=60, help="seconds between memory samples")
     ap.add_argument("--wrap", default="", help="a command that runs the program (valgrind ...); times out later")
@@ -644,7 +638,8 @@ def main():
     if args.table:
         print("| state | program | gpsd | program / gpsd |")
         print("|---|---|---|---|")
-        for label, state, rate, baud in TABLE:
+        rows = [int(r) for r in args.rows.split(",")] if args.rows else range(1, len(TABLE) + 1)
+        for label, state, rate, baud in (TABLE[r - 1] for r in rows):
             args.rate, args.chunks = rate, baud
             runs = [r for r in (measure(state, label) for _ in range(args.runs)) if r]
             if not runs:
