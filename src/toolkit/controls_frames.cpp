@@ -1,5 +1,6 @@
-#include "toolkit/bands.h"
 #include "toolkit/controls.h"
+
+#include "toolkit/bands.h"
 
 #include <QMouseEvent>
 #include <QPainter>
