@@ -139,19 +139,6 @@ void ComPort::close()
         serial_->close();
 }
 
-int ComPort::holdAfterRead(int baud, std::size_t bytes, qint64 ms)
-{
-    qint64 hold = gatherInterval;
-    // Half the terminal's buffer at the line's full speed, ten bits a byte:
-    // whatever the pace was, the line cannot bring more meanwhile.
-    if (baud > 0)
-        hold = std::min<qint64>(hold, static_cast<qint64>(terminalBuffer / 2) * 10 * 1000 / baud);
-    // About gatherBytes at the pace of the last bytes.
-    if (ms >= paceWindow && bytes > 0)
-        hold = std::min<qint64>(hold, static_cast<qint64>(gatherBytes) * ms / static_cast<qint64>(bytes));
-    return hold < shortestHold ? 0 : static_cast<int>(hold);
-}
-
 void ComPort::takeIn(const char *data, std::size_t size)
 {
     if (size == 0)
@@ -161,6 +148,7 @@ void ComPort::takeIn(const char *data, std::size_t size)
         // read as it comes.
         intakeStart_.start();
         intake_ = 0;
+        pacedHold_ = gatherInterval;
         firstSentence_ = FirstSentence::Awaited;
     }
     lastBytes_.start();
@@ -189,15 +177,29 @@ void ComPort::paceReads()
             return;
         firstSentence_ = FirstSentence::In;
     }
-    const int hold = holdAfterRead(baud_, intake_, ms);
-    // A line faster than any serial line is read as it comes; its pace is
-    // told again over the next reads.
-    if (hold == 0 && ms < paceWindow)
+    // About gatherBytes at the pace of the bytes since the last hold, told
+    // from a moment of the line or from as many bytes; else the last pace.
+    const bool told = intake_ > 0 && (ms >= paceWindow || intake_ >= gatherBytes);
+    if (told)
+        pacedHold_ =
+            std::min<qint64>(gatherInterval, static_cast<qint64>(gatherBytes) * ms / static_cast<qint64>(intake_));
+    qint64 hold = pacedHold_;
+    // Half the terminal's buffer at the line's full speed, ten bits a byte:
+    // whatever the pace was, the line cannot bring more meanwhile.
+    if (baud_ > 0)
+        hold = std::min<qint64>(hold, static_cast<qint64>(terminalBuffer / 2) * 10 * 1000 / baud_);
+    if (hold < shortestHold) {
+        // A line faster than any serial line is read as it comes; its pace
+        // is told again over the next reads.
+        if (told) {
+            intakeStart_.start();
+            intake_ = 0;
+        }
         return;
+    }
     intakeStart_.start();
     intake_ = 0;
-    if (hold > 0)
-        holdReads(hold);
+    holdReads(static_cast<int>(hold));
 }
 
 void ComPort::holdReads(int ms)

@@ -83,10 +83,6 @@ public:
     static constexpr int silenceAfter = 2 * gatherInterval;
 
 private:
-    // The hold after a read, in milliseconds, on a line of that speed whose
-    // last bytes came at that pace (bytes over milliseconds; the pace is
-    // not known over too short a time). A hold too short to be worth it is 0.
-    static int holdAfterRead(int baud, std::size_t bytes, qint64 ms);
     void readAvailable();
     // Before the bytes of a read are handed on: notes a silence's end and
     // the first sentence after it.
@@ -113,11 +109,13 @@ private:
     QPointer<QSocketNotifier> readNotifier_;
     QTimer gather_;
     // When the last bytes came; the bytes taken since intakeStart_ (a
-    // silence's end or the last hold), which tell the line's pace; and
-    // whether the first sentence after the silence is in.
+    // silence's end or the last hold), which tell the line's pace, and the
+    // hold that pace takes to gather gatherBytes; and whether the first
+    // sentence after the silence is in.
     QElapsedTimer lastBytes_;
     QElapsedTimer intakeStart_;
     std::size_t intake_ = 0;
+    qint64 pacedHold_ = gatherInterval;
     enum class FirstSentence { Awaited, Begun, In } firstSentence_ = FirstSentence::In;
 };
 
