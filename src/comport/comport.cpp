@@ -8,19 +8,30 @@
 #include <QSerialPort>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace comport {
 
+namespace {
+
+// The pace of a line is told from the bytes of a twentieth of a second at
+// least; a hold shorter than a hundredth of a second is not worth a timer.
+constexpr qint64 paceWindow = 20;
+constexpr qint64 shortestHold = 10;
+
+} // namespace
+
 ComPort::ComPort(QObject *parent) : QObject(parent), serial_(std::make_unique<QSerialPort>())
 {
     QObject::connect(serial_.get(), &QSerialPort::readyRead, this, [this] { readAvailable(); });
     gather_.setSingleShot(true);
-    gather_.setInterval(gatherInterval);
     QObject::connect(&gather_, &QTimer::timeout, this, [this] { resumeReads(); });
     // When the device goes away the port reports a read error on every turn
     // of the event loop while it stays open: close it on the first one, once
@@ -166,41 +177,85 @@ bool ComPort::openDevice(QString &failure)
 void ComPort::close()
 {
     gather_.stop();
+    lastBytes_.invalidate();
     intakeStart_.invalidate();
+    intake_ = 0;
+    firstSentence_ = FirstSentence::In;
     readNotifier_.clear();
     if (serial_->isOpen())
         serial_->close();
 }
 
-void ComPort::paceReads(std::size_t taken)
+void ComPort::takeIn(const char *data, std::size_t size)
 {
-    if (taken == 0)
+    if (size == 0)
         return;
-    if (!intakeStart_.isValid() || intakeStart_.elapsed() > 2 * gatherInterval) {
-        // After a silence the pace is not known yet.
-        intakeStart_.start();
-        intake_ = taken;
-        return;
-    }
-    intake_ += taken;
-    // A twentieth of a second of the line tells its pace.
-    const qint64 ms = intakeStart_.elapsed();
-    if (ms < 50)
-        return;
-    if (intake_ * gatherInterval < holdBelow * static_cast<std::size_t>(ms)) {
-        holdReads();
+    if (!lastBytes_.isValid() || lastBytes_.elapsed() > silenceAfter) {
+        // After a silence the pace is not known, and the first sentence is
+        // read as it comes.
         intakeStart_.start();
         intake_ = 0;
+        pacedHold_ = gatherInterval;
+        firstSentence_ = FirstSentence::Awaited;
     }
+    lastBytes_.start();
+    intake_ += size;
+    const char *from = data;
+    const char *end = data + size;
+    if (firstSentence_ == FirstSentence::Awaited) {
+        from = static_cast<const char *>(std::memchr(from, '$', size));
+        if (!from)
+            return;
+        firstSentence_ = FirstSentence::Begun;
+    }
+    if (firstSentence_ == FirstSentence::Begun && std::memchr(from, '\n', static_cast<std::size_t>(end - from)))
+        firstSentence_ = FirstSentence::In;
 }
 
-void ComPort::holdReads()
+void ComPort::paceReads()
+{
+    if (!serial_->isOpen())
+        return;
+    const qint64 ms = intakeStart_.isValid() ? intakeStart_.elapsed() : 0;
+    if (firstSentence_ != FirstSentence::In) {
+        // A line that brings no whole sentence is held all the same after
+        // a while.
+        if (ms < gatherInterval)
+            return;
+        firstSentence_ = FirstSentence::In;
+    }
+    // About gatherBytes at the pace of the bytes since the last hold, told
+    // from a moment of the line or from as many bytes; else the last pace.
+    const bool told = intake_ > 0 && (ms >= paceWindow || intake_ >= gatherBytes);
+    if (told)
+        pacedHold_ =
+            std::min<qint64>(gatherInterval, static_cast<qint64>(gatherBytes) * ms / static_cast<qint64>(intake_));
+    qint64 hold = pacedHold_;
+    // Half the terminal's buffer at the line's full speed, ten bits a byte:
+    // whatever the pace was, the line cannot bring more meanwhile.
+    if (baud_ > 0)
+        hold = std::min<qint64>(hold, static_cast<qint64>(terminalBuffer / 2) * 10 * 1000 / baud_);
+    if (hold < shortestHold) {
+        // A line faster than any serial line is read as it comes; its pace
+        // is told again over the next reads.
+        if (told) {
+            intakeStart_.start();
+            intake_ = 0;
+        }
+        return;
+    }
+    intakeStart_.start();
+    intake_ = 0;
+    holdReads(static_cast<int>(hold));
+}
+
+void ComPort::holdReads(int ms)
 {
     // A port whose notifier cannot be found reads each time bytes come.
     if (!readNotifier_ || !serial_->isOpen())
         return;
     readNotifier_->setEnabled(false);
-    gather_.start();
+    gather_.start(ms);
 }
 
 void ComPort::resumeReads()
@@ -209,6 +264,24 @@ void ComPort::resumeReads()
     // the first bytes of a silence are read as soon as they come.
     if (readNotifier_ && serial_->isOpen())
         readNotifier_->setEnabled(true);
+}
+
+void ComPort::readWaiting()
+{
+    // A read under way (its handler showing a box) takes the bytes itself
+    // once its handler is over, in their order.
+    if (handlingRead_ || !serial_->isOpen())
+        return;
+    // Qt's port takes the bytes from the system when asked to wait for
+    // them and hands them over through readyRead at once; it is asked only
+    // when there are bytes, so that it never waits nor reports a timeout.
+    pollfd pending{};
+    pending.fd = static_cast<int>(serial_->handle());
+    pending.events = POLLIN;
+    if (::poll(&pending, 1, 0) == 1 && (pending.revents & POLLIN) != 0)
+        serial_->waitForReadyRead(0);
+    if (serial_->isOpen() && serial_->bytesAvailable() > 0)
+        readAvailable();
 }
 
 int ComPort::openError() const
@@ -243,6 +316,7 @@ void ComPort::readAvailable()
     // handler runs the message loop) takes bytes of its own.
     if (handlingRead_) {
         const QByteArray bytes = serial_->readAll();
+        takeIn(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         if (!bytes.isEmpty() && onReceived)
             tk::fire([&] { onReceived(bytes); });
         return;
@@ -252,18 +326,20 @@ void ComPort::readAvailable()
     // once this read is over, whichever way it ends.
     struct Done {
         ComPort &port;
-        std::size_t taken = 0;
+        bool took = false;
         ~Done()
         {
             port.handlingRead_ = false;
-            port.paceReads(taken);
+            if (took)
+                port.paceReads();
         }
     } done{*this};
     for (;;) {
         const qint64 n = serial_->read(readBuffer_.data(), static_cast<qint64>(readBuffer_.size()));
         if (n <= 0)
             return;
-        done.taken += static_cast<std::size_t>(n);
+        done.took = true;
+        takeIn(readBuffer_.data(), static_cast<std::size_t>(n));
         if (onReceived) {
             const QByteArray bytes = QByteArray::fromRawData(readBuffer_.data(), static_cast<qsizetype>(n));
             tk::fire([&] { onReceived(bytes); });

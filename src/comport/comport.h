@@ -76,21 +76,33 @@ public:
     std::function<void(const QByteArray &)> onReceived;
     // The most bytes one call of onReceived carries.
     static constexpr std::size_t readSize = 4096;
-    // An instrument line is read twice a second instead of once a
-    // sentence: once the line's pace is known and a hold would gather
-    // fewer than holdBelow bytes (far less than the terminal keeps), the
-    // port lets the bytes that follow a read gather for gatherInterval.
-    // The first bytes after a silence, and a line faster than that, are
-    // read as they come.
+
+    // Reads at once what the port holds, even while bytes gather: what
+    // looks at the received sentences (the recorder's and the watchdog's
+    // ticks) calls it first, so it never sees older data than what came.
+    void readWaiting();
+
+    // A line is read in batches rather than once a sentence: after a read
+    // the port lets the bytes gather for as long as the line's pace takes
+    // to bring about gatherBytes, at most gatherInterval, and never longer
+    // than the line's full speed takes to fill half of the terminal's
+    // buffer (the 4 KiB the system keeps for a port), so nothing is lost.
+    // After a silence of silenceAfter the bytes are read as they come until
+    // the first whole sentence is in, so it is shown at once.
     static constexpr int gatherInterval = 500;
-    static constexpr std::size_t holdBelow = 1024;
+    static constexpr std::size_t gatherBytes = 1024;
+    static constexpr std::size_t terminalBuffer = 4096;
+    static constexpr int silenceAfter = 2 * gatherInterval;
 
 private:
     void readAvailable();
-    // After a read that took bytes: holds the next reads when the pace allows.
-    void paceReads(std::size_t taken);
+    // Before the bytes of a read are handed on: notes a silence's end and
+    // the first sentence after it.
+    void takeIn(const char *data, std::size_t size);
+    // After a read that took bytes: holds the next reads.
+    void paceReads();
     // The port's notifier of bytes to read, held off while bytes gather.
-    void holdReads();
+    void holdReads(int ms);
     void resumeReads();
     // The operating system's error number for the failed open of the
     // current port.
@@ -113,9 +125,15 @@ private:
     std::array<char, readSize> readBuffer_{};
     QPointer<QSocketNotifier> readNotifier_;
     QTimer gather_;
-    // The bytes read since intakeStart_, which tell the line's pace.
+    // When the last bytes came; the bytes taken since intakeStart_ (a
+    // silence's end or the last hold), which tell the line's pace, and the
+    // hold that pace takes to gather gatherBytes; and whether the first
+    // sentence after the silence is in.
+    QElapsedTimer lastBytes_;
     QElapsedTimer intakeStart_;
     std::size_t intake_ = 0;
+    qint64 pacedHold_ = gatherInterval;
+    enum class FirstSentence { Awaited, Begun, In } firstSentence_ = FirstSentence::In;
 };
 
 } // namespace comport

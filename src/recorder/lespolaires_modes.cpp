@@ -181,6 +181,8 @@ void Tpolairedubateau::Timer2Timer()
     comport::ComPort *port = configurerleport::confport ? configurerleport::confport->portgps : nullptr;
     if (!port)
         return;
+    // The first line is the newest sentence that has arrived.
+    port->readWaiting();
     const bool enregistre = lookon(enronof) && RadioGroup2->itemIndex() != 3;
 
     // While recording is on, a closed port is opened again on every tick,

@@ -73,6 +73,9 @@ void Tpolairedubateau::marquecellule(int col, int row)
 
 void Tpolairedubateau::Timer1Timer()
 {
+    // The tick samples what has arrived, not what the last read brought.
+    if (configurerleport::confport)
+        configurerleport::confport->portgps->readWaiting();
     // One tick at a time: none starts while a tick waits for the answer to
     // its question, nor while the error box of a failed tick is open.
     if (tickencours_)

@@ -1,5 +1,7 @@
 #include "toolkit/controls.h"
 
+#include "toolkit/bands.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -91,7 +93,7 @@ void Image::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter p(this);
-    p.drawImage(0, 0, canvas_->image());
+    drawImageInBands(p, event->region(), canvas_->image());
 }
 
 void Image::sizeChanged()

@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/anchors.h"
+#include "toolkit/bands.h"
 #include "toolkit/dialogs.h"
 
 #include <QApplication>
@@ -276,7 +277,7 @@ void Form::paintEvent(QPaintEvent *event)
             paintGraphicControls(repaintAll_ ? QRegion(rect()) : event->region());
         shownGeneration_ = canvas_->generation();
         QPainter p(this);
-        p.drawImage(0, 0, canvas_->image());
+        drawImageInBands(p, event->region(), canvas_->image());
     }
     repaintAll_ = false;
 }

@@ -1,5 +1,7 @@
 #include "toolkit/listbox.h"
 
+#include "toolkit/bands.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +13,8 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -27,6 +31,14 @@ namespace {
 // not flash on a change. Pictures are kept by what the style paints them
 // from, so a bar going through the same few states again (a list filled and
 // emptied once a second) compares kept pictures instead of drawing them.
+//
+// While steady the bar also paints its kept picture. Both the picture and
+// its copy to the screen are drawn in bands a few dozen pixels high: Qt
+// splits a fill of a hundred rows or more among its pooled threads, which
+// for a bar of a few hundred pixels wakes every one of them at each paint
+// (a raw sentence view taking a dozen sentences a second woke the program
+// some two hundred times a second). Each band paints the pixels the whole
+// would: the style draws the same shapes, cut at the band's edges.
 class SteadyScrollBar : public QScrollBar {
 public:
     SteadyScrollBar() : QScrollBar(Qt::Vertical) {}
@@ -41,11 +53,16 @@ protected:
 
     void paintEvent(QPaintEvent *event) override
     {
-        QScrollBar::paintEvent(event);
-        if (steady())
-            shown_ = state();
-        else
+        if (!steady()) {
             shown_.reset();
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        State s = state();
+        const QImage image = picture(s);
+        QPainter painter(this);
+        drawImageInBands(painter, event->region(), image);
+        shown_ = std::move(s);
     }
 
 private:
@@ -101,13 +118,25 @@ private:
                 return kept_.front().second;
             }
         }
-        QImage image((QSizeF(s.option.rect.size()) * s.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(s.ratio);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            s.style->drawComplexControl(QStyle::CC_ScrollBar, &s.option, &painter, this);
+        // Each band drawn on a picture of its own, which cuts the style's
+        // shapes at its edges whatever clipping the style sets itself, and
+        // its rows copied into the whole.
+        const QSize size = (QSizeF(s.option.rect.size()) * s.ratio).toSize();
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        const int rows = std::max(1, static_cast<int>(drawnBand * s.ratio));
+        for (int y = 0; y < size.height(); y += rows) {
+            QImage part(size.width(), std::min(rows, size.height() - y), QImage::Format_ARGB32_Premultiplied);
+            part.setDevicePixelRatio(s.ratio);
+            part.fill(Qt::transparent);
+            {
+                QPainter painter(&part);
+                painter.translate(0, -y / s.ratio);
+                s.style->drawComplexControl(QStyle::CC_ScrollBar, &s.option, &painter, this);
+            }
+            for (int r = 0; r < part.height(); ++r)
+                std::copy_n(part.constScanLine(r), part.bytesPerLine(), image.scanLine(y + r));
         }
+        image.setDevicePixelRatio(s.ratio);
         if (kept_.size() == keptPictures)
             kept_.pop_back();
         kept_.insert(kept_.begin(), {s, std::move(image)});
@@ -115,6 +144,9 @@ private:
     }
 
     static constexpr std::size_t keptPictures = 32;
+    // Rows the style draws at once, few enough that Qt fills them on this
+    // thread: its shapes fill a few spans a row.
+    static constexpr int drawnBand = 16;
     // The state of the last paint; none when it was not steady.
     std::optional<State> shown_;
     std::vector<std::pair<State, QImage>> kept_;
@@ -209,9 +241,15 @@ int ListBox::topIndex() const
 
 void ListBox::setTopIndex(int i)
 {
+    const int was = top_;
     top_ = i;
     clampTop();
-    changedFrom(0);
+    // The rows move; the refresh scrolls what shows of them.
+    if (top_ != was) {
+        rowsChanged_ = true;
+        ++changes_;
+    }
+    scheduleRefresh();
 }
 
 int ListBox::visibleRows() const
@@ -250,6 +288,7 @@ void ListBox::changedFrom(int i)
     if (i <= top_ + visibleRows()) {
         rowsChanged_ = true;
         ++changes_;
+        changedLine_ = std::min(changedLine_, i);
     }
     scheduleRefresh();
 }
@@ -280,19 +319,60 @@ void ListBox::refresh()
     // Rows that a paint since the change already showed (a new colour
     // paints at once) are not painted again.
     if (rowsChanged_ && paintedChange_ != changes_)
-        viewport()->update();
+        showRows();
     rowsChanged_ = false;
+}
+
+void ListBox::showRows()
+{
+    // What shows is the lines from shownTop_ as they were, but for those
+    // from changedLine_ on. Rows that only moved are moved on the screen
+    // (the window system copies them, the rows that come into sight are
+    // painted), and only the changed ones are painted again: a view that
+    // takes a line at its bottom paints one row, not all of them.
+    const int rows = visibleRows();
+    const int moved = top_ - shownTop_;
+    int firstChanged = changedLine_ == noLine ? rows + 1 : changedLine_ - top_;
+    if (moved > 0)
+        firstChanged = std::min(firstChanged, rows - moved); // the row cut at the bottom moves up
+    const bool whole = mixed_ || firstChanged <= 0 || std::abs(moved) >= rows;
+    shownTop_ = top_;
+    changedLine_ = noLine;
+    mixed_ = false;
+    if (whole) {
+        viewport()->update();
+        return;
+    }
+    if (moved != 0)
+        viewport()->scroll(0, -moved * rowHeight_);
+    if (firstChanged <= rows) {
+        const int y = firstChanged * rowHeight_;
+        viewport()->update(0, y, viewport()->width(), viewport()->height() - y);
+    }
 }
 
 void ListBox::paintEvent(QPaintEvent *event)
 {
     ++paints_;
     paintedChange_ = changes_;
+    // A paint of the whole brings the screen up to date; one of a part,
+    // while lines changed that it does not cover, leaves the screen showing
+    // neither the old rows nor the new ones, and the next refresh paints
+    // them all.
+    if ((QRegion(viewport()->rect()) - event->region()).isEmpty()) {
+        shownTop_ = top_;
+        changedLine_ = noLine;
+        mixed_ = false;
+    } else if (shownTop_ != top_ || changedLine_ != noLine) {
+        mixed_ = true;
+    }
     QPainter painter(viewport());
     const QRect area = event->rect();
     const int width = viewport()->width();
-    const int first = top_ + std::max(0, area.top()) / rowHeight_;
-    const int last = std::min(count() - 1, top_ + area.bottom() / rowHeight_);
+    // A row more on either side: what a glyph of theirs draws across their
+    // edge into the area is drawn as a paint of the whole draws it.
+    const int first = std::max(top_, top_ + std::max(0, area.top()) / rowHeight_ - 1);
+    const int last = std::min(count() - 1, top_ + area.bottom() / rowHeight_ + 1);
     for (int i = first; i <= last; ++i) {
         const QRect row(0, (i - top_) * rowHeight_, width, rowHeight_);
         const bool selected = i == selected_;
@@ -336,6 +416,7 @@ void ListBox::resizeEvent(QResizeEvent *event)
 void ListBox::showEvent(QShowEvent *event)
 {
     Control<QAbstractScrollArea>::showEvent(event);
+    mixed_ = true; // what a hidden list's screen holds is not known
     refresh();
 }
 

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <climits>
 #include <deque>
 
 class QPainter;
@@ -82,12 +83,21 @@ private:
     void scheduleRefresh();
     // The scroll bar and the rows brought in line with the lines.
     void refresh();
+    // The rows that changed since the last refresh shown.
+    void showRows();
 
     std::deque<QString> lines_;
     int itemHeight_ = 0;
     int rowHeight_ = 16;
     int top_ = 0;
     bool rowsChanged_ = false;
+    // What the screen shows: the lines from shownTop_ on, as they were but
+    // for those from changedLine_ on; mixed_ when a paint of a part made it
+    // neither.
+    static constexpr int noLine = INT_MAX;
+    int shownTop_ = 0;
+    int changedLine_ = noLine;
+    bool mixed_ = true;
     // Counts the changes in sight, and the one the last paint showed.
     unsigned changes_ = 0, paintedChange_ = 0;
     bool syncing_ = false;

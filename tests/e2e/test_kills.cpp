@@ -452,6 +452,8 @@ TEST(Program, SavesStayWholeWhenTheProgramIsKilledAtAnyMoment)
         backToLineMode(pty);
         ASSERT_TRUE(watch.drain(onPolarSaved));
         watch.newRun();
+        // What cut-off saves of the runs before left, for this start to remove.
+        const QStringList leftBefore = leftovers(folder, settingsFiles);
         referenceSaves = 0;
         feeding = false;
 
@@ -575,7 +577,10 @@ TEST(Program, SavesStayWholeWhenTheProgramIsKilledAtAnyMoment)
 
         // A temporary file stays only where a save was cut off; the next
         // start removes it.
-        const QStringList left = leftovers(folder, settingsFiles);
+        // A start killed before its clean-up leaves what was there before.
+        QStringList left = leftovers(folder, settingsFiles);
+        if (kind == 0)
+            left.removeIf([&](const QString &name) { return leftBefore.contains(name); });
         if (!left.isEmpty()) {
             ++leftBehind;
             EXPECT_NE(at, Phase::Outside)

@@ -1,9 +1,13 @@
 // The drawing canvas: every primitive lands on the pixels it names.
 
+#include "support/threadwakes.h"
 #include "toolkit/canvas.h"
+#include "toolkit/form.h"
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QTest>
 
 #include <set>
 #include <utility>
@@ -220,4 +224,40 @@ TEST(Canvas, PixelsReadBackAsRgbAndZeroOutside)
     EXPECT_EQ(c.pixel(3, 4), 0x123456u);
     EXPECT_EQ(c.pixel(-1, 0), 0u);
     EXPECT_EQ(c.pixel(0, 10), 0u);
+}
+
+// A window's drawing reaches the screen as drawn when a part of the window
+// paints (two controls' places, say), and no other thread is woken for it:
+// a tall picture copied at once is shared out among Qt's pooled threads.
+TEST(Canvas, AWindowsDrawingReachesTheScreenOnThePaintingThread)
+{
+    tk::Form form;
+    form.setClientSize(1024, 600);
+    tk::Canvas &canvas = form.canvas();
+    canvas.ensureSize(1024, 600);
+    for (int x = 0; x < 1024; x += 8) {
+        canvas.brush.color = QColor::fromHsv(x * 359 / 1024, 200, 100 + x % 150);
+        canvas.fillRect(x, (x * 7) % 300, x + 8, 600);
+    }
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    const auto screen = [&] {
+        return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage drawn = canvas.image().copy(0, 0, 1024, 600);
+    ASSERT_EQ(screen(), drawn);
+    if (!threadwakes::countable())
+        GTEST_SKIP() << "no /proc to count threads' wakes";
+    canvas.brush.color = Qt::darkCyan;
+    canvas.fillRect(0, 0, 1, 1); // the drawing changed: a paint shows it
+    const long woken = threadwakes::during([&] {
+        for (int i = 0; i < 5; ++i) {
+            form.update(QRect(20, 60, 300, 500));
+            form.update(QRect(600, 40 + i, 200, 400));
+            QCoreApplication::processEvents();
+        }
+    });
+    EXPECT_EQ(screen(), canvas.image().copy(0, 0, 1024, 600));
+    EXPECT_EQ(woken, 0) << "pooled threads woke as parts of a window painted";
 }

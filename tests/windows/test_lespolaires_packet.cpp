@@ -269,7 +269,7 @@ TEST(SerialPort, ALongBurstArrivesWholeAndInOrder)
     EXPECT_EQ(lines(polairedubateau->ListBox1), sent);
 }
 
-TEST(SerialPort, ALineIsReadTwiceASecondAFloodAndTheFirstBytesAfterASilenceAtOnce)
+TEST(SerialPort, ALineIsReadTwiceASecondAFloodSoonAndTheFirstBytesAfterASilenceAtOnce)
 {
     testenv::PseudoTerminal pty;
     comport::ComPort port;
@@ -313,8 +313,8 @@ TEST(SerialPort, ALineIsReadTwiceASecondAFloodAndTheFirstBytesAfterASilenceAtOnc
     ASSERT_TRUE(whole());
     EXPECT_LT(lastRead - written, 250);
 
-    // A line far faster than an instrument's (20 kB/s) is never held: its
-    // last bytes come without waiting for a hold to end.
+    // A line far faster than an instrument's (20 kB/s) is held only as long
+    // as it takes to bring about a kibibyte: its last bytes come soon.
     QTest::qWait(1500);
     play(QByteArray(200, 'x'), 10, 1000);
     const qint64 end = clock.elapsed();

@@ -1,10 +1,12 @@
 // The toolkit's list of text lines: what it holds after each change, which
 // rows are in sight, and that the changes of one event paint once.
 
+#include "support/threadwakes.h"
 #include "toolkit/listbox.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -13,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,6 +41,43 @@ struct ShownList {
         settle();
     }
     // Until the screen shows every change made so far.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !list->refreshPending(); }, 2000));
+        QCoreApplication::processEvents();
+    }
+    QWidget window;
+    tk::ListBox *list = nullptr;
+};
+
+// A shown list as the raw sentence view has it: 697 x 361 pixels, a bold
+// 16-pixel font, 20-pixel rows, cream.
+struct RawViewList {
+    explicit RawViewList(bool plainScrollBar = false)
+    {
+        window.resize(697, 393);
+        list = new tk::ListBox(&window);
+        if (plainScrollBar)
+            list->setVerticalScrollBar(new QScrollBar);
+        list->setBounds(0, 0, 697, 361);
+        list->setColor(QColor(255, 251, 240));
+        QFont bold = list->font();
+        bold.setPixelSize(16);
+        bold.setBold(true);
+        list->setFont(bold);
+        list->setItemHeight(20);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        settle();
+    }
+    // As each sentence comes: added at the bottom, the newest in sight.
+    void take(int n, bool shown = true)
+    {
+        list->addLine(QStringLiteral("$IIMWV,%1.5,R,12.4,N,A*3A\r\n").arg(n));
+        list->scrollToBottom();
+        if (shown)
+            settle();
+    }
     void settle()
     {
         EXPECT_TRUE(QTest::qWaitFor([this] { return !list->refreshPending(); }, 2000));
@@ -247,6 +287,113 @@ TEST(ListBox, RowTextPaintsWhatTheGeneralTextDrawingPaints)
                 pg.end();
                 EXPECT_EQ(fast, general) << f.family << " " << f.pixels << " px, rows of " << h << ", lines from " << t;
             }
+        }
+    }
+}
+
+// The raw sentence view's list, taking sentences as they come, shows what it
+// shows with Qt's own scroll bar: at every line count the bar goes through,
+// its slider growing and shrinking, and again from kept pictures.
+TEST(ListBox, ScrollBarOfATallListPaintsWhatQtsOwnPaints)
+{
+    RawViewList list, plain(true);
+    const auto take = [&](int n) {
+        list.take(n, false);
+        plain.take(n, false);
+        list.settle();
+        plain.settle();
+    };
+    // The second round paints from kept pictures.
+    for (const auto &[from, to] : {std::pair{14, 30}, std::pair{14, 22}}) {
+        for (int n = 1; n < from; ++n) {
+            list.take(n, false);
+            plain.take(n, false);
+        }
+        for (int n = from; n <= to; ++n) {
+            take(n);
+            ASSERT_EQ(list.list->verticalScrollBar()->isVisible(), plain.list->verticalScrollBar()->isVisible());
+            EXPECT_EQ(list.list->grab().toImage(), plain.list->grab().toImage()) << n << " lines";
+        }
+        list.list->clearLines();
+        plain.list->clearLines();
+    }
+}
+
+// Painting a tall list wakes no other thread: Qt hands a fill of many rows
+// to its pooled threads, which at a dozen sentences a second woke the
+// program some two hundred times a second.
+TEST(ListBox, ATallListPaintsOnItsOwnThread)
+{
+    if (!threadwakes::countable())
+        GTEST_SKIP() << "no /proc to count threads' wakes";
+    RawViewList list;
+    for (int n = 1; n < 17; ++n)
+        list.take(n, false);
+    list.settle(); // what a first paint sets up
+    const long woken = threadwakes::during([&] {
+        for (int n = 17; n <= 26; ++n)
+            list.take(n);
+    });
+    EXPECT_EQ(woken, 0) << "pooled threads woke while the list took lines, its slider shrinking";
+}
+
+// The rows on the screen, moved there as the list scrolls and painted only
+// where lines changed, show what a paint of the whole list shows: after each
+// refresh, as the raw sentence view takes sentences (a few a refresh, the
+// row cut at the bottom moving up, the list emptied at 30 lines) and as its
+// lines change and move otherwise.
+TEST(ListBox, RowsMovedOnTheScreenShowWhatAWholePaintShows)
+{
+    RawViewList list, whole;
+    int sentence = 0;
+    const auto take = [&](int n) {
+        for (int k = 0; k < n; ++k) {
+            list.list->addLine(QStringLiteral("$GPRMC,1235%1,A,4807.038,N,01131.000,E,5.%2,028.4,230394,003.1,W*65\r\n")
+                                   .arg(sentence % 60, 2, 10, QLatin1Char('0'))
+                                   .arg(sentence % 10));
+            ++sentence;
+            if (list.list->count() > 30)
+                list.list->clearLines();
+            else
+                list.list->scrollToBottom();
+        }
+    };
+    struct Step {
+        const char *name;
+        std::function<void()> change;
+        int times;
+    };
+    const std::vector<Step> steps = {
+        {"a sentence a refresh", [&] { take(1); }, 8},
+        {"three sentences a refresh", [&] { take(3); }, 8},
+        {"scrolled up two rows", [&] { list.list->setTopIndex(list.list->topIndex() - 2); }, 2},
+        {"scrolled down a row", [&] { list.list->setTopIndex(list.list->topIndex() + 1); }, 1},
+        {"a line in sight deleted", [&] { list.list->deleteLine(list.list->topIndex() + 4); }, 1},
+        {"a line in sight replaced", [&] { list.list->setLine(list.list->topIndex() + 2, QStringLiteral("Closed")); },
+         1},
+        {"a line below sight replaced, then scrolled to",
+         [&] {
+             list.list->setLine(list.list->count() - 1, QStringLiteral("No data"));
+             list.list->scrollToBottom();
+         },
+         1},
+        {"a line taken at the top", [&] { list.list->insertLine(0, QStringLiteral("$HCHDG,101.1,,,7.1,W*3C")); }, 1},
+        {"sentences again", [&] { take(2); }, 6},
+    };
+    const auto screen = [](RawViewList &l) { return l.window.screen()->grabWindow(l.window.winId()).toImage(); };
+    take(25);
+    list.settle();
+    for (const Step &step : steps) {
+        for (int t = 0; t < step.times; ++t) {
+            step.change();
+            list.settle();
+            whole.list->clearLines();
+            for (int i = 0; i < list.list->count(); ++i)
+                whole.list->addLine(list.list->line(i));
+            whole.list->setTopIndex(list.list->topIndex());
+            whole.settle();
+            ASSERT_EQ(screen(list), screen(whole)) << step.name << ", time " << t + 1 << ": " << list.list->count()
+                                                   << " lines from " << list.list->topIndex();
         }
     }
 }
