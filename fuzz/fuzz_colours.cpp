@@ -9,7 +9,7 @@
 #include "harness/harness.h"
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
-#include "toolkit/dispatch.h"
+#include "toolkit/model/barrier.h"
 
 #include <QByteArray>
 

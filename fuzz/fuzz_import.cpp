@@ -13,7 +13,7 @@
 #include "recorder/editpolaire.h"
 #include "recorder/lespolaires.h"
 #include "recorder/model/editpolaire_tables.h"
-#include "toolkit/dispatch.h"
+#include "toolkit/model/barrier.h"
 
 #include <QByteArray>
 #include <QSet>

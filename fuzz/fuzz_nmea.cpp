@@ -2,7 +2,7 @@
 // and the decoder, with every sentence enabled. The value of the first
 // byte picks the size of the reads the framer gets.
 
-#include "comport/model/comport_framer.h"
+#include "comport/model/comdatapacket.h"
 #include "instruments/model/GPS.h"
 #include "instruments/model/configurerleport_state.h"
 

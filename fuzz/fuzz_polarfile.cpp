@@ -10,7 +10,7 @@
 #include "instruments/configurerleport.h"
 #include "instruments/model/GPS_numbers.h"
 #include "recorder/lespolaires.h"
-#include "toolkit/dispatch.h"
+#include "toolkit/model/barrier.h"
 
 #include <QByteArray>
 #include <QList>

@@ -15,7 +15,7 @@
 #include "instruments/model/settingsfiles.h"
 #include "recorder/lespolaires.h"
 #include "recorder/nom.h"
-#include "toolkit/dispatch.h"
+#include "toolkit/model/barrier.h"
 
 #include <QByteArray>
 #include <QDir>

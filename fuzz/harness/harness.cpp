@@ -2,11 +2,12 @@
 
 #include "app/venlirov4_2.h"
 #include "recorder/editpolaire.h"
+#include "support/testenv.h"
 #include "support/unitstate.h"
 #include "toolkit/controls.h"
-#include "toolkit/dispatch.h"
-#include "toolkit/files.h"
 #include "toolkit/form.h"
+#include "toolkit/model/barrier.h"
+#include "toolkit/model/files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,8 +71,7 @@ void start()
                                  : QDir::tempPath() + QStringLiteral("/venliro-fuzz-XXXXXX"));
     programFolder = &dir;
     tk::files::setProgramFolder(dir.path() + QLatin1Char('/'));
-    for (const char *d : {"config", "polaires", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
-        QDir().mkpath(path(QString::fromLatin1(d)));
+    testenv::makeDataFolders(path(QString()));
     tk::setDialogs(&boxes());
     testenv::resetUnitState();
     venlirov4_2::prepareApplication();

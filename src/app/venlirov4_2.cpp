@@ -10,8 +10,8 @@
 #include "recorder/nom.h"
 #include "recorder/renam.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/dispatch.h"
 #include "toolkit/form.h"
+#include "toolkit/model/barrier.h"
 #include "toolkit/termination.h"
 #include "toolkit/translations.h"
 

@@ -4,6 +4,7 @@
 // ports (a device name or path may also be typed, and "None" always comes
 // last so that a port never has to be opened) and the baud rates.
 
+#include "comport/model/baudrates.h"
 #include "toolkit/controls.h"
 
 #include <QComboBox>
@@ -17,12 +18,6 @@ namespace comport {
 QStringList systemPorts();
 // Tests offer ports of their own; nullopt gives the system's again.
 void setSystemPortsForTest(std::optional<QStringList> ports);
-
-// The sixteen rate texts: "Custom", then "110" to "256000".
-const QStringList &baudRateTexts();
-// The rate a text names, ignoring case: "Custom" is the custom rate
-// (4800 baud); an empty text or one that names no rate gives 9600.
-int baudRateOf(const QString &text);
 
 class ComComboBox : public tk::Control<QComboBox> {
 public:

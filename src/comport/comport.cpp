@@ -1,8 +1,8 @@
 #include "comport/comport.h"
 
 #include "toolkit/dialogs.h"
-#include "toolkit/dispatch.h"
-#include "toolkit/errors.h"
+#include "toolkit/model/barrier.h"
+#include "toolkit/model/errors.h"
 
 #include <QFile>
 #include <QSerialPort>

@@ -1,9 +1,9 @@
 #pragma once
 
 // The serial port the instruments talk on; its framer, which cuts the
-// received bytes into packets, is plain computation (comport_framer.h).
+// received bytes into packets, is plain computation (model/comdatapacket.h).
 
-#include "comport/model/comport_framer.h"
+#include "comport/model/comdatapacket.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 
 #include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
-#include "toolkit/colours.h"
-#include "toolkit/rounding.h"
+#include "toolkit/model/colours.h"
+#include "toolkit/model/rounding.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

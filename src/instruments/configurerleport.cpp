@@ -6,8 +6,8 @@
 
 #include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
-#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/model/colours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -182,6 +182,8 @@ void Tconfport::affichereglages()
     w->rangedwind->setCaption(QStringLiteral("Dwind : ") + Edit2->text());
     w->pourcent->setCaption(QStringLiteral("% ") + QString::number(kpourcent));
     w->Label19->setCaption(QStringLiteral("Avg / ") + QString::number(dureemoyenne));
+    // Two blanks after "Dif sboat", one after "Dif swind": the readouts have
+    // always read so. Do not make them alike.
     w->ecartv->setCaption(QStringLiteral("Dif sboat  ") + QString::number(seuilecart));
     w->ecartvvent->setCaption(QStringLiteral("Dif swind ") + QString::number(seuilecartvvent));
     w->ecartdirvent->setCaption(QStringLiteral("Dif dirwind ") + QString::number(seuilecartdirvent));

@@ -2,7 +2,7 @@
 
 #include "instruments/configurerleport.h"
 
-#include "toolkit/colours.h"
+#include "toolkit/model/colours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,8 +209,8 @@ void Tconfport::createSourcesFrame()
     // A disabled source stays readable on the silver frame.
     for (tk::RadioGroup *g : {RadioGroup2, RadioGroup3}) {
         QPalette p = g->palette();
-        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(112, 112, 112));
-        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(112, 112, 112));
+        p.setColor(QPalette::Disabled, QPalette::WindowText, tk::colours::disabledText);
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, tk::colours::disabledText);
         p.setColor(QPalette::Disabled, QPalette::Light, silver);
         g->setPalette(p);
     }

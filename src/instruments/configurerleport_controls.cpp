@@ -7,8 +7,8 @@
 #include "recorder/lespolaires.h"
 #include "recorder/model/lespolaires_looks.h"
 #include "recorder/nom.h"
-#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/model/colours.h"
 
 #include <QDir>
 

@@ -5,8 +5,8 @@
 #include "instruments/model/settingsfiles.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/errors.h"
-#include "toolkit/files.h"
+#include "toolkit/model/errors.h"
+#include "toolkit/model/files.h"
 
 #include <QDir>
 

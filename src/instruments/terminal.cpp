@@ -1,5 +1,5 @@
 #include "instruments/terminal.h"
-#include "toolkit/colours.h"
+#include "toolkit/model/colours.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "recorder/choixdescouleurs.h"
 
 #include "recorder/lespolaires.h"
-#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/model/colours.h"
 
 #include <QFont>
 

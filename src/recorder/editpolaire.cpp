@@ -9,9 +9,9 @@
 #include "recorder/model/editpolaire_tables.h"
 #include "recorder/model/polarfile.h"
 #include "recorder/renam.h"
-#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/files.h"
+#include "toolkit/model/colours.h"
+#include "toolkit/model/files.h"
 
 #include <QAction>
 #include <QDir>

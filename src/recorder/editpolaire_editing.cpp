@@ -9,7 +9,7 @@
 #include "recorder/model/polarfile.h"
 #include "recorder/renam.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 namespace editpolaire {
 

@@ -8,7 +8,7 @@
 #include "recorder/model/editpolaire_tables.h"
 #include "recorder/model/polarfile.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
 #include "recorder/f_aide.h"
-#include "toolkit/colours.h"
+#include "toolkit/model/colours.h"
 
 namespace f_aide {
 

@@ -30,7 +30,6 @@ Tpolairedubateau::Tpolairedubateau()
     onMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) { MouseMove(shift, x, y); };
     onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers shift, int x, int y) { MouseDown(b, shift, x, y); };
     onMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers shift, int x, int y) { MouseUp(b, shift, x, y); };
-    ComDataPacket1.onPacket = [this](const QString &str) { ComDataPacket1Packet(str); };
 }
 
 } // namespace lespolaires

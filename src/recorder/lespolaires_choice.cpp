@@ -4,7 +4,7 @@
 #include "recorder/lespolaires.h"
 #include "recorder/renam.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

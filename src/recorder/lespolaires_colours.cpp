@@ -3,8 +3,8 @@
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/errors.h"
-#include "toolkit/files.h"
+#include "toolkit/model/errors.h"
+#include "toolkit/model/files.h"
 
 namespace lespolaires {
 
@@ -42,7 +42,7 @@ void enregistrecouleurs()
 void relevecouleurs()
 {
     Tpolairedubateau *w = polairedubateau;
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= polargrid::kColumns; ++k)
         lescouleurs[static_cast<std::size_t>(k)] = fromQColor(w->Shape[static_cast<std::size_t>(k)]->brushColor());
     lescouleurs[11] = fromQColor(w->canvas().brush.color);
     lescouleurs[12] = fromQColor(w->StringGrid1->color());
@@ -53,7 +53,7 @@ void relevecouleurs()
 
 void Tpolairedubateau::lescouleursenr()
 {
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= polargrid::kColumns; ++k)
         Shape[static_cast<std::size_t>(k)]->setBrushColor(toQColor(lescouleurs[static_cast<std::size_t>(k)]));
     canvas().brush.color = toQColor(lescouleurs[11]);
     StringGrid1->setColor(toQColor(lescouleurs[12]));
@@ -83,7 +83,7 @@ namespace lespolaires {
 
 void Tpolairedubateau::connectecouleurs()
 {
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= polargrid::kColumns; ++k)
         Shape[static_cast<std::size_t>(k)]->onMouseDown = [this, k](Qt::MouseButton) { ShapeMouseDown(k); };
     onContextPopup = [this](const QPoint &p, bool &handled) { FormContextPopup(p, handled); };
     StringGrid1->onContextPopup = [this](const QPoint &p, bool &handled) { StringGrid1ContextPopup(p, handled); };

@@ -1,7 +1,7 @@
 // The main window's components at their design places.
 
 #include "recorder/lespolaires.h"
-#include "toolkit/colours.h"
+#include "toolkit/model/colours.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -135,7 +135,7 @@ void Tpolairedubateau::createLeftColumn()
     Panel1->setAnchors(akLeft | akTop | akRight);
     Panel1->setHint(QStringLiteral("Left click on wind speed color box to change color"));
     static const int swatchLeft[] = {0, 54, 104, 152, 204};
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= polargrid::kColumns; ++k) {
         Shape[static_cast<std::size_t>(k)] = new tk::Shape(Panel1);
         Shape[static_cast<std::size_t>(k)]->setBounds(swatchLeft[(k - 1) % 5], k <= 5 ? 4 : 70, 33, 15);
     }

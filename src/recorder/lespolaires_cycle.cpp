@@ -4,6 +4,7 @@
 #include "current/affichecourant.h"
 #include "instruments/configurerleport.h"
 #include "instruments/model/GPS.h"
+#include "instruments/model/configfiles.h"
 #include "instruments/terminal.h"
 #include "recorder/editpolaire.h"
 #include "recorder/f_aide.h"
@@ -11,8 +12,8 @@
 #include "recorder/model/lespolaires_looks.h"
 #include "recorder/nom.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/errors.h"
-#include "toolkit/files.h"
+#include "toolkit/model/errors.h"
+#include "toolkit/model/files.h"
 
 #include <exception>
 
@@ -22,25 +23,9 @@ using namespace looks;
 
 void cheminsconfig()
 {
-    using namespace configurerleport;
     const QString dir = tk::files::programFolder() + QStringLiteral("config/");
-    ficdonnevitesse = dir + QStringLiteral("confdonnevitesse");
-    ficecart = dir + QStringLiteral("confecart");
-    ficecartvvent = dir + QStringLiteral("confecartvvent");
-    ficecartdirvent = dir + QStringLiteral("confecartdirvent");
-    ficmoyenne = dir + QStringLiteral("confmoyenne");
-    fickpourcent = dir + QStringLiteral("confkpourcent");
-    ficknew = dir + QStringLiteral("confknew");
-    ficcouleur = dir + QStringLiteral("confcouleur");
-    ficdonnevent = dir + QStringLiteral("confdonnevent");
-    ficrecup = dir + QStringLiteral("confrecup");
-    fictype = dir + QStringLiteral("conftype");
-    ficrangesw = dir + QStringLiteral("confrangesw");
-    ficrangeaw = dir + QStringLiteral("confrangeaw");
-    nom::fichiernom = dir + QStringLiteral("confnom.nom");
-    ficportgps = dir + QStringLiteral("confportgps.por");
-    ficvportgps = dir + QStringLiteral("confvportgps.por");
-    ficphases = dir + QStringLiteral("confphases.por");
+    for (const configurerleport::Fichierconfig &f : configurerleport::fichiersconfig())
+        *f.chemin = dir + QLatin1String(f.nom);
 }
 
 void Tpolairedubateau::FormCreate()
@@ -58,17 +43,7 @@ void Tpolairedubateau::FormCreate()
     echantillonsvent.fill(Tvent{});
 
     // Instrument values.
-    GPS::vitessegps.clear();
-    GPS::capgps.clear();
-    GPS::vitessespeedo.clear();
-    GPS::ventreelvitesse.clear();
-    GPS::ventreelangle.clear();
-    GPS::ventappvitesse.clear();
-    GPS::ventappangle.clear();
-    GPS::anglevent.clear();
-    GPS::vitessevent.clear();
-    GPS::valvitessegps = 0;
-    GPS::valvitessespeedo = 0;
+    GPS::effacevaleurs();
 
     // Mouse adjustment off.
     CheckBox1->setChecked(false);
@@ -83,8 +58,8 @@ void Tpolairedubateau::FormCreate()
     GroupBox5->setVisible(true);
 
     tablepolaire = Ttablepolaire{};
-    for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 20; ++r)
+    for (int c = 1; c <= polargrid::kColumns; ++c)
+        for (int r = 1; r <= polargrid::kRows; ++r)
             tablepolaire(c, r) = Tcasepolaire{0, polargrid::windSpeed(c)};
 
     entetestableau1();

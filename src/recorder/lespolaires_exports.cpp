@@ -4,7 +4,7 @@
 #include "instruments/configurerleport.h"
 #include "recorder/lespolaires.h"
 #include "recorder/model/exports.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <QDir>
 

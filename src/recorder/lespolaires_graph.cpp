@@ -3,7 +3,7 @@
 
 #include "recorder/choixdescouleurs.h"
 #include "recorder/lespolaires.h"
-#include "toolkit/colours.h"
+#include "toolkit/model/colours.h"
 
 namespace lespolaires {
 
@@ -117,9 +117,9 @@ void Tpolairedubateau::dessinegraphe()
         c.textOut(originex + 3 * echellegraphe * i - 8, originey + 2, QString::number(3 * i));
     for (int i = 1; i <= 6; ++i)
         c.textOut(originex - 10, originey - 6 - 3 * echellegraphe * i, QString::number(3 * i));
-    for (int r = 1; r <= 20; ++r)
+    for (int r = 1; r <= polargrid::kRows; ++r)
         dessinerayon(originex, originey, 18 * echellegraphe + 5, graphgeometry::angleligne(r));
-    for (int r = 1; r <= 20; ++r) {
+    for (int r = 1; r <= polargrid::kRows; ++r) {
         const int a = graphgeometry::angleligne(r);
         const QPoint at = graphgeometry::etiquetteangle(originex, originey, echellegraphe, a);
         c.textOut(at.x(), at.y(), QString::number(a) + QStringLiteral("°"));
@@ -129,10 +129,10 @@ void Tpolairedubateau::dessinegraphe()
 void Tpolairedubateau::dessinelespolaires()
 {
     dessinegraphe();
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= polargrid::kColumns; ++k) {
         if (!courbecochee(k - 1))
             continue;
-        for (int r = 1; r <= 20; ++r) {
+        for (int r = 1; r <= polargrid::kRows; ++r) {
             tablepolaire(k, r).label = polargrid::windSpeed(k);
             dessinepointpolaire(tablepolaire.cases[static_cast<std::size_t>(k)], r);
         }

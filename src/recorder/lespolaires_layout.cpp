@@ -43,7 +43,7 @@ void Tpolairedubateau::FormResize()
     for (tk::GroupBox *g : {GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox5})
         g->setWidth(largeur(273));
     Memo2->setWidth(largeur(267));
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= polargrid::kColumns; ++k)
         Shape[static_cast<std::size_t>(k)]->setWidth(largeur(33));
     for (int k : {2, 3, 4, 5, 7, 8, 9, 10}) {
         const tk::Shape *before = Shape[static_cast<std::size_t>(k - 1)];
@@ -65,7 +65,7 @@ void Tpolairedubateau::FormResize()
     GroupBox4->setHeight(Panel3->height() - GroupBox4->top());
     nompolaire->setTop(StringGrid1->height());
     CheckBox1->setTop(StringGrid1->height() + 52);
-    for (int k = 6; k <= 10; ++k)
+    for (int k = 6; k <= polargrid::kColumns; ++k)
         Shape[static_cast<std::size_t>(k)]->setTop(CheckListBox2->top() + CheckListBox2->height() + 6);
     StringGrid1->setDefaultColWidth(graphgeometry::largeurcolonne(StringGrid1->width()));
     StringGrid1->setDefaultRowHeight(graphgeometry::hauteurligne(StringGrid1->height()));

@@ -65,7 +65,7 @@ void Tpolairedubateau::MouseMove(Qt::KeyboardModifiers shift, int x, int y)
     setCursor(Qt::ArrowCursor);
     selectioncellule(-1, -1);
     graphgeometry::Tcourbes montrees{};
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= polargrid::kColumns; ++k)
         montrees[static_cast<std::size_t>(k)] = courbecochee(k - 1);
     const auto point =
         graphgeometry::pointsurvole(pointsecran, montrees, std::int64_t(x) - originex, std::int64_t(originey) - y);

@@ -4,7 +4,7 @@
 #include "instruments/model/GPS.h"
 #include "instruments/terminal.h"
 #include "recorder/lespolaires.h"
-#include "toolkit/colours.h"
+#include "toolkit/model/colours.h"
 
 namespace lespolaires {
 

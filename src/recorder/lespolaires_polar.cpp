@@ -3,7 +3,7 @@
 #include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <QDir>
 
@@ -40,8 +40,8 @@ void Tpolairedubateau::setCellules(const polarfile::Cells &cells)
 void Tpolairedubateau::tableau1vide()
 {
     setCellules(polarfile::Cells{});
-    for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 20; ++r)
+    for (int c = 1; c <= polargrid::kColumns; ++c)
+        for (int r = 1; r <= polargrid::kRows; ++r)
             tablepolaire(c, r) = Tcasepolaire{0, polargrid::windSpeed(c)};
     dessinelespolaires();
 }
@@ -92,8 +92,8 @@ void Tpolairedubateau::lire1()
             nonsauvee_.clear();
         }
     }
-    for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 20; ++r) {
+    for (int c = 1; c <= polargrid::kColumns; ++c) {
+        for (int r = 1; r <= polargrid::kRows; ++r) {
             const QString &text = StringGrid1->cells(c, r);
             tablepolaire(c, r) = Tcasepolaire{text.isEmpty() ? 0.0 : GPS::texteenreel(text), polargrid::windAngle(r)};
         }

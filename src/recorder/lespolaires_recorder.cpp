@@ -5,8 +5,8 @@
 #include "instruments/model/GPS.h"
 #include "recorder/lespolaires.h"
 #include "recorder/model/lespolaires_looks.h"
-#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/model/colours.h"
 
 namespace lespolaires {
 

@@ -1,9 +1,9 @@
 #include "recorder/nom.h"
 
 #include "recorder/lespolaires.h"
-#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/files.h"
+#include "toolkit/model/colours.h"
+#include "toolkit/model/files.h"
 
 namespace nom {
 

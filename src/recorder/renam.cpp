@@ -2,7 +2,7 @@
 
 #include "instruments/configurerleport.h"
 #include "recorder/lespolaires.h"
-#include "toolkit/colours.h"
+#include "toolkit/model/colours.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #include "toolkit/anchors.h"
 
-#include "toolkit/dispatch.h"
+#include "toolkit/model/barrier.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -28,7 +28,7 @@
 
 #include "toolkit/anchors.h"
 #include "toolkit/canvas.h"
-#include "toolkit/dispatch.h"
+#include "toolkit/model/barrier.h"
 #include "toolkit/steadypalette.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "toolkit/dialogs.h"
 
-#include "toolkit/dispatch.h"
 #include "toolkit/form.h"
+#include "toolkit/model/barrier.h"
 #include "toolkit/titleroom.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 
 #include "toolkit/anchors.h"
 #include "toolkit/canvas.h"
-#include "toolkit/dispatch.h"
+#include "toolkit/model/barrier.h"
 
 #include <QWidget>
 

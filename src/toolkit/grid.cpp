@@ -369,7 +369,7 @@ void StringGrid::paintEvent(QPaintEvent *event)
             p.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
             p.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);
             p.setPen(sel ? palette().color(QPalette::Active, QPalette::HighlightedText)
-                         : (isEnabled() ? fontColor() : QColor(109, 109, 109)));
+                         : (isEnabled() ? fontColor() : tk::colours::disabledGridText));
             p.drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells(c, r));
         }
     }

@@ -5,6 +5,7 @@
 // (or none) and shown highlighted, with the focus or without.
 
 #include "toolkit/controls.h"
+#include "toolkit/model/colours.h"
 
 #include <QFont>
 #include <vector>
@@ -101,7 +102,7 @@ private:
     std::vector<QString> cells_;
     int colWidth_ = 64;
     int rowHeight_ = 24;
-    QColor fixedColor_ = QColor(192, 192, 192);
+    QColor fixedColor_ = tk::colours::silver;
     int selCol_ = 1;
     int selRow_ = 1;
     bool pressed_ = false;

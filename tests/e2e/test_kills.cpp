@@ -354,8 +354,7 @@ TEST(Program, SavesStayWholeWhenTheProgramIsKilledAtAnyMoment)
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QString folder = root.filePath(QStringLiteral("Venliro")) + QLatin1Char('/');
-    for (const char *d : {"config", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
-        ASSERT_TRUE(QDir().mkpath(folder + QLatin1String(d)));
+    ASSERT_TRUE(testenv::makeDataFolders(folder));
     const QString program = folder + QStringLiteral("venliro");
     ASSERT_TRUE(QFile::copy(QStringLiteral(VENLIRO_PROGRAM), program));
 

@@ -5,6 +5,7 @@
 
 #include "support/endtoend.h"
 #include "support/pty.h"
+#include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +46,7 @@ TEST(Program, RecordsAStreamAndSavesWhenTheSystemEndsIt)
     // started from.
     const QString folder = root.filePath(QStringLiteral("Venliro"));
     const QString copies = root.filePath(QStringLiteral("For the chart plotter"));
-    for (const char *d : {"config", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
-        ASSERT_TRUE(QDir().mkpath(folder + QLatin1Char('/') + QLatin1String(d)));
+    ASSERT_TRUE(testenv::makeDataFolders(folder + QLatin1Char('/')));
     ASSERT_TRUE(QDir().mkpath(copies));
     const QString program = folder + QStringLiteral("/venliro");
     ASSERT_TRUE(QFile::copy(QStringLiteral(VENLIRO_PROGRAM), program));

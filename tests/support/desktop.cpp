@@ -1,4 +1,5 @@
 #include "support/desktop.h"
+#include "support/testenv.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -403,8 +404,7 @@ bool Desktop::screenshot(const QString &pngPath) const
 
 RunningProgram::RunningProgram(const Desktop &desktop) : desktop_(desktop), root_(std::make_unique<QTemporaryDir>())
 {
-    for (const char *d : {"config", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
-        QDir().mkpath(folder() + QLatin1String(d));
+    testenv::makeDataFolders(folder());
 }
 
 RunningProgram::~RunningProgram()

@@ -1,5 +1,6 @@
 #include "support/recording.h"
 
+#include "instruments/model/configurerleport_state.h"
 #include "support/readytorecord.h"
 
 namespace testenv {
@@ -13,10 +14,17 @@ void Recording::SetUp()
 
 void Recording::TearDown()
 {
-    for (QString *s : {&GPS::vitessegps, &GPS::vitessespeedo, &GPS::ventappvitesse, &GPS::ventappangle,
-                       &GPS::ventreelvitesse, &GPS::ventreelangle})
-        s->clear();
-    GPS::valvitessegps = 0;
+    GPS::effacevaleurs();
+}
+
+void ManualEdit::SetUp()
+{
+    Recording::SetUp();
+    configurerleport::reptype = QStringLiteral("ocpn/");
+    program.folder.write(QStringLiteral("polaires/Zephyr.pl"), polar("5.5"));
+    addFiles();
+    lespolaires::listepolaires();
+    w->RadioGroup2->setItemIndex(3); // Manual Edit
 }
 
 void Recording::instruments(const QString &aws, const QString &awa, const QString &sog)

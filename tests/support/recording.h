@@ -29,4 +29,15 @@ protected:
     lespolaires::Tpolairedubateau *w = nullptr;
 };
 
+// Manual Edit on a program ready to record, exporting for OpenCPN, with the
+// polar "Zephyr" (5.5 knots in its first cell) in the list.
+class ManualEdit : public Recording {
+protected:
+    void SetUp() override;
+    // The test's own files, made before the polar list is read.
+    virtual void addFiles() {}
+    // A whole polar file with first in its first cell.
+    static QByteArray polar(const char *first) { return polarFile({{1, 1, first}}); }
+};
+
 } // namespace testenv

@@ -1,6 +1,6 @@
 #include "support/testenv.h"
 
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,13 +11,32 @@
 
 namespace testenv {
 
+bool makeDataFolders(const QString &folder)
+{
+    for (const char *d : {"config", "polaires", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
+        if (!QDir().mkpath(folder + QLatin1String(d)))
+            return false;
+    return true;
+}
+
+QByteArray polarFile(std::initializer_list<PolarCell> cells)
+{
+    QByteArray out;
+    for (int col = 1; col <= 10; ++col)
+        for (int row = 1; row <= 20; ++row) {
+            for (const PolarCell &c : cells)
+                if (c.col == col && c.row == row)
+                    out += c.text;
+            out += "\r\n";
+        }
+    return out;
+}
+
 ProgramFolder::ProgramFolder(bool withDataFolders) : previous_(tk::files::programFolder())
 {
     tk::files::setProgramFolder(path());
-    if (withDataFolders) {
-        for (const char *d : {"config", "polaires", "polaires/ocpn", "polaires/maxs", "polaires/qtv"})
-            mkdir(QString::fromLatin1(d));
-    }
+    if (withDataFolders && !makeDataFolders(path()))
+        qFatal("cannot make the data folders in %s", qPrintable(path()));
 }
 
 ProgramFolder::~ProgramFolder()

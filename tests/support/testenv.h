@@ -7,7 +7,25 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 namespace testenv {
+
+// Makes the folders the program expects beside itself in folder (ending
+// with "/"): config/, polaires/ and its three export folders, as the build
+// makes them beside the built program. false when one cannot be made.
+bool makeDataFolders(const QString &folder);
+
+// A cell of a polar file: column 1..10 (4 to 40 knots), row 1..20 (24 to
+// 176 degrees) and its text.
+struct PolarCell {
+    int col;
+    int row;
+    const char *text;
+};
+// The bytes of a whole polar file: its 200 cells column by column, each the
+// cell's text (empty unless listed) and CR LF.
+QByteArray polarFile(std::initializer_list<PolarCell> cells = {});
 
 // A temporary folder that becomes the program folder while it lives, with
 // config/, polaires/ and the export folders in place unless told otherwise.

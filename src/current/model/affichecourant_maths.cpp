@@ -1,7 +1,7 @@
 #include "current/model/affichecourant_maths.h"
 
 #include "instruments/model/GPS.h"
-#include "toolkit/rounding.h"
+#include "toolkit/model/rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -312,12 +312,17 @@ Tdonneesgps moyennedonnees()
     return m;
 }
 
-void resetState()
+void effacevaleurs()
 {
     for (QString *s : {&vitessegps, &capgps, &vitessespeedo, &ventreelvitesse, &ventreelangle, &ventappvitesse,
                        &ventappangle, &anglevent, &vitessevent})
         s->clear();
     valvitessegps = valvitessespeedo = 0;
+}
+
+void resetState()
+{
+    effacevaleurs();
     moyennesgps = {};
     echantillons = {};
 }

@@ -110,6 +110,10 @@ void controlemoyennes();
 // become 0.
 Tdonneesgps moyennedonnees();
 
+// Clears the instrument values: every text and both boat speeds (the
+// averaging series stay).
+void effacevaleurs();
+
 // Puts the unit's variables back to their values at the program's start.
 void resetState();
 

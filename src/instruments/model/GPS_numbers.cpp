@@ -1,6 +1,6 @@
 #include "instruments/model/GPS_numbers.h"
 
-#include "toolkit/errors.h"
+#include "toolkit/model/errors.h"
 
 #include <algorithm>
 #include <charconv>

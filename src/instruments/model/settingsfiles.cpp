@@ -1,6 +1,6 @@
 #include "instruments/model/settingsfiles.h"
 
-#include "toolkit/errors.h"
+#include "toolkit/model/errors.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "recorder/model/calchaine.h"
 #include "recorder/model/lespolaires_maths.h"
 #include "recorder/model/lespolaires_paths.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "recorder/model/exports.h"
 
 #include "instruments/model/GPS_numbers.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 namespace exports {
 

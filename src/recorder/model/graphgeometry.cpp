@@ -1,6 +1,6 @@
 #include "recorder/model/graphgeometry.h"
 
-#include "toolkit/rounding.h"
+#include "toolkit/model/rounding.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -138,10 +138,10 @@ std::optional<std::pair<int, int>> pointsurvole(const Tpointsecran &points, cons
                                                 std::int64_t dy)
 {
     std::optional<std::pair<int, int>> found;
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= polargrid::kColumns; ++k) {
         if (!shown[static_cast<std::size_t>(k)])
             continue;
-        for (int r = 1; r <= 20; ++r) {
+        for (int r = 1; r <= polargrid::kRows; ++r) {
             const Tpointecran &p = points[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)];
             if (p == Tpointecran{})
                 continue;
@@ -155,8 +155,8 @@ std::optional<std::pair<int, int>> pointsurvole(const Tpointsecran &points, cons
 int lignetouchee(const Tpointsecran &points, std::int64_t dx, std::int64_t dy)
 {
     int row = 0;
-    for (int k = 1; k <= 10; ++k) {
-        for (int r = 1; r <= 20; ++r) {
+    for (int k = 1; k <= polargrid::kColumns; ++k) {
+        for (int r = 1; r <= polargrid::kRows; ++r) {
             const Tpointecran &p = points[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)];
             if (std::llabs(dx - p.x) < 4 && std::llabs(dy - p.y) < 4)
                 row = r;

@@ -2,7 +2,7 @@
 
 // The colours and captions of the main window's port and recording looks.
 
-#include "toolkit/colours.h"
+#include "toolkit/model/colours.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "instruments/model/GPS_numbers.h"
 #include "recorder/model/calchaine.h"
-#include "toolkit/rounding.h"
+#include "toolkit/model/rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
 #include "recorder/model/lespolaires_paths.h"
 
+#include "instruments/model/configfiles.h"
 #include "recorder/model/lespolaires_state.h"
-#include "toolkit/files.h"
+#include "toolkit/model/files.h"
 
 namespace lespolaires {
 
@@ -31,14 +32,10 @@ QString fichierdepolaire(const QString &dossier, const QString &nom, const QStri
 void nettoiesauvegardes()
 {
     const QString racine = tk::files::programFolder();
-    tk::files::removeWriteLeftovers(
-        racine + QStringLiteral("config/"),
-        {QStringLiteral("confdonnevitesse"), QStringLiteral("confecart"), QStringLiteral("confecartvvent"),
-         QStringLiteral("confecartdirvent"), QStringLiteral("confmoyenne"), QStringLiteral("confkpourcent"),
-         QStringLiteral("confknew"), QStringLiteral("confcouleur"), QStringLiteral("confdonnevent"),
-         QStringLiteral("confrecup"), QStringLiteral("conftype"), QStringLiteral("confrangesw"),
-         QStringLiteral("confrangeaw"), QStringLiteral("confnom.nom"), QStringLiteral("confportgps.por"),
-         QStringLiteral("confvportgps.por"), QStringLiteral("confphases.por")});
+    QStringList config;
+    for (const configurerleport::Fichierconfig &f : configurerleport::fichiersconfig())
+        config << QLatin1String(f.nom);
+    tk::files::removeWriteLeftovers(racine + QStringLiteral("config/"), config);
     const QString polaires = racine + QStringLiteral("polaires/");
     tk::files::removeWriteLeftovers(polaires, {QStringLiteral("*.pl")});
     for (const char *type : {"ocpn/", "maxs/", "qtv/"})
