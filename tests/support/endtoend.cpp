@@ -119,15 +119,6 @@ QByteArray cell(const Cells &cells, int col, int row)
 
 } // namespace
 
-QByteArray polarFile(const Cells &cells)
-{
-    QByteArray out;
-    for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 20; ++r)
-            out += cell(cells, c, r) + "\r\n";
-    return out;
-}
-
 QByteArray qtVlmExport(const Cells &cells)
 {
     QList<QByteArrayList> lines;

@@ -6,6 +6,7 @@
 // exports given by their cells.
 
 #include "support/pty.h"
+#include "support/testenv.h"
 
 #include <QByteArray>
 #include <QString>
@@ -80,10 +81,6 @@ private:
     QTimer timer_;
 };
 
-// Data cells (column, row) of a polar and their texts; the rest empty.
-using Cells = std::map<std::pair<int, int>, QByteArray>;
-// The polar file of these cells: 200 lines, column by column.
-QByteArray polarFile(const Cells &cells);
 // The qtVlm export of these cells.
 QByteArray qtVlmExport(const Cells &cells);
 

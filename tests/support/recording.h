@@ -37,7 +37,7 @@ protected:
     // The test's own files, made before the polar list is read.
     virtual void addFiles() {}
     // A whole polar file with first in its first cell.
-    static QByteArray polar(const char *first) { return polarFile({{1, 1, first}}); }
+    static QByteArray polar(const char *first) { return polarFile({{{1, 1}, first}}); }
 };
 
 } // namespace testenv

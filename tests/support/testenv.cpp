@@ -19,14 +19,14 @@ bool makeDataFolders(const QString &folder)
     return true;
 }
 
-QByteArray polarFile(std::initializer_list<PolarCell> cells)
+QByteArray polarFile(const Cells &cells)
 {
     QByteArray out;
     for (int col = 1; col <= 10; ++col)
         for (int row = 1; row <= 20; ++row) {
-            for (const PolarCell &c : cells)
-                if (c.col == col && c.row == row)
-                    out += c.text;
+            const auto it = cells.find({col, row});
+            if (it != cells.end())
+                out += it->second;
             out += "\r\n";
         }
     return out;

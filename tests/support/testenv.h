@@ -7,7 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <initializer_list>
+#include <map>
+#include <utility>
 
 namespace testenv {
 
@@ -16,16 +17,12 @@ namespace testenv {
 // makes them beside the built program. false when one cannot be made.
 bool makeDataFolders(const QString &folder);
 
-// A cell of a polar file: column 1..10 (4 to 40 knots), row 1..20 (24 to
-// 176 degrees) and its text.
-struct PolarCell {
-    int col;
-    int row;
-    const char *text;
-};
+// The cells of a polar given by (column, row): columns 1..10 (4 to 40
+// knots), rows 1..20 (24 to 176 degrees); the others are empty.
+using Cells = std::map<std::pair<int, int>, QByteArray>;
 // The bytes of a whole polar file: its 200 cells column by column, each the
-// cell's text (empty unless listed) and CR LF.
-QByteArray polarFile(std::initializer_list<PolarCell> cells = {});
+// cell's text and CR LF.
+QByteArray polarFile(const Cells &cells = {});
 
 // A temporary folder that becomes the program folder while it lives, with
 // config/, polaires/ and the export folders in place unless told otherwise.

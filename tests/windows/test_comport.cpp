@@ -10,7 +10,7 @@
 #include "support/pty.h"
 #include "support/recording.h"
 #include "support/serialline.h"
-#include "toolkit/dispatch.h"
+#include "toolkit/model/barrier.h"
 
 #include <QEventLoop>
 #include <QTest>

@@ -23,7 +23,7 @@ using testenv::PseudoTerminal;
 
 namespace {
 
-const QByteArray aurora6 = testenv::polarFile({{1, 1, "6.5"}});
+const QByteArray aurora6 = testenv::polarFile({{{1, 1}, "6.5"}});
 
 // A boat on file whose instruments send every sentence the program reads,
 // so that the settings' source checks stay silent.

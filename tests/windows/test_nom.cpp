@@ -94,7 +94,7 @@ TEST(BoatName, SavingTheStoredNameAgain)
     typeAndSave(QStringLiteral("AURORA"));
     // No new polar for the boat's own name: only the load writes it back,
     // whole, with its one value; the missing sea states created.
-    EXPECT_EQ(program.folder.read(polarFile(QStringLiteral("Aurora"))), testenv::polarFile({{1, 1, "6.5"}}));
+    EXPECT_EQ(program.folder.read(polarFile(QStringLiteral("Aurora"))), testenv::polarFile({{{1, 1}, "6.5"}}));
     EXPECT_EQ(program.folder.read(polarFile(QStringLiteral("Aurora quiet sea"))), QByteArray("5\r\n"));
     EXPECT_EQ(program.folder.read(polarFile(QStringLiteral("AURORA rough sea"))), emptyPolar);
     EXPECT_EQ(program.folder.read(polarFile(QStringLiteral("AURORA roughest sea"))), emptyPolar);
@@ -115,7 +115,7 @@ TEST(BoatName, ANameWhosePolarsExistWritesNoPolar)
     // None is created; the boat's own polar is loaded and so written back whole.
     for (const char *suffix : seaStates)
         EXPECT_EQ(program.folder.read(polarFile(QStringLiteral("Sea Breeze") + QLatin1String(suffix))),
-                  *suffix ? QByteArray("4\r\n") : testenv::polarFile({{1, 1, "4"}}))
+                  *suffix ? QByteArray("4\r\n") : testenv::polarFile({{{1, 1}, "4"}}))
             << suffix;
     EXPECT_EQ(tk::files::list(program.folder.file(QStringLiteral("polaires")), QStringLiteral("*.pl")).size(), 4);
     EXPECT_EQ(program.folder.read(QStringLiteral("config/confnom.nom")), QByteArray("sea breeze\r\n"));
