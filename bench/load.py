@@ -483,6 +483,10 @@ def session(args, state, root, log):
             # "Manual Edit", the fourth of the four modes across the top.
             desk.click(main, int(820 * min(width, 1002) / 1002 * 3 / 4) + 12, 20)
             wait_for(lambda: desk.window(MAIN + " Manual Edit"), 10 * slow, "the caption of Manual Edit")
+            # The caption comes while the mode is still being set up (the
+            # polar loaded and drawn); the burst, far faster than any serial
+            # line, comes once that is done.
+            time.sleep(0.5)
             feed.burst(1200)  # the main window's sentence list full
             feed.restart()
         if state in ("rawview", "rawview-manual"):

@@ -180,6 +180,8 @@ void ComPort::close()
     lastBytes_.invalidate();
     intakeStart_.invalidate();
     intake_ = 0;
+    fastestPace_ = 0;
+    fastestAt_.invalidate();
     firstSentence_ = FirstSentence::In;
     readNotifier_.clear();
     if (serial_->isOpen())
@@ -195,7 +197,7 @@ void ComPort::takeIn(const char *data, std::size_t size)
         // read as it comes.
         intakeStart_.start();
         intake_ = 0;
-        pacedHold_ = gatherInterval;
+        pacedHold_ = 0;
         firstSentence_ = FirstSentence::Awaited;
     }
     lastBytes_.start();
@@ -230,11 +232,28 @@ void ComPort::paceReads()
     if (told)
         pacedHold_ =
             std::min<qint64>(gatherInterval, static_cast<qint64>(gatherBytes) * ms / static_cast<qint64>(intake_));
+    if (intake_ > 0 && ms >= paceWindow) {
+        // Kept while the line keeps near it; a slower pace takes its place
+        // once two silences' time has gone by without it.
+        const qint64 pace = static_cast<qint64>(intake_) * 1000 / ms;
+        if (pace >= fastestPace_ || !fastestAt_.isValid() || fastestAt_.elapsed() > 2 * silenceAfter)
+            fastestPace_ = pace;
+        if (pace >= fastestPace_ / 2)
+            fastestAt_.start();
+    }
+    // Until the pace after a silence is told, the bytes are read as they
+    // come: a hold taken blind could let a fast line fill the terminal.
+    if (pacedHold_ == 0)
+        return;
     qint64 hold = pacedHold_;
     // Half the terminal's buffer at the line's full speed, ten bits a byte:
-    // whatever the pace was, the line cannot bring more meanwhile.
+    // whatever the pace was, the line cannot bring more meanwhile. A pace
+    // measured before a pause may be slower than the line is: the fastest
+    // it has been bounds the hold too.
     if (baud_ > 0)
         hold = std::min<qint64>(hold, static_cast<qint64>(terminalBuffer / 2) * 10 * 1000 / baud_);
+    if (fastestPace_ > 0)
+        hold = std::min<qint64>(hold, static_cast<qint64>(terminalBuffer / 2) * 1000 / fastestPace_);
     if (hold < shortestHold) {
         // A line faster than any serial line is read as it comes; its pace
         // is told again over the next reads.

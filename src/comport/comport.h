@@ -133,6 +133,11 @@ private:
     QElapsedTimer intakeStart_;
     std::size_t intake_ = 0;
     qint64 pacedHold_ = gatherInterval;
+    // The fastest pace the line has shown in the last two silences' time,
+    // bytes a second, and since when: a device that ignores its speed
+    // setting (a USB one, a pseudo-terminal) may go on at it after a pause.
+    qint64 fastestPace_ = 0;
+    QElapsedTimer fastestAt_;
     enum class FirstSentence { Awaited, Begun, In } firstSentence_ = FirstSentence::In;
 };
 

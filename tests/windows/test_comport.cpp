@@ -146,6 +146,27 @@ TEST(LinePace, AFastLineIsReadInBatchesThatNeverFillTheTerminal)
     }
 }
 
+// A device that ignores its speed setting (a USB one, a pseudo-terminal)
+// brings bytes faster than the port's rate: after a pause shorter than a
+// silence, the pace told over the pause is slow, and the hold it gives must
+// not let the line, going on at its own speed, fill the terminal.
+TEST(LinePace, ALineFasterThanItsSettingNeverFillsTheTerminalAfterAPause)
+{
+    Reader r(4800);
+    ASSERT_TRUE(r.port.connected());
+    testenv::SerialLine line(r.pty);
+    const QByteArray before = stream(115200 / 10 * 2);
+    const QByteArray after = stream(115200 / 10 * 2);
+    line.play(before, 115200, 64);
+    line.pause(600ms);
+    line.play(after, 115200, 64);
+    line.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line.finished() && r.received.size() >= line.written(); }, 15000));
+    EXPECT_TRUE(line.whole());
+    EXPECT_TRUE(r.received == before + after) << "bytes lost or out of order";
+    EXPECT_LT(r.largest, terminalBuffer);
+}
+
 // After a silence the first sentence is read whole as soon as its last byte
 // comes, even when the line brings it a few bytes at a time; the hold of an
 // instrument's pace begins after it.
