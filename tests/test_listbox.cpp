@@ -355,54 +355,6 @@ TEST(ListBox, ScrollBarDrawsOnePictureARefresh)
     }
 }
 
-// A row painted again (its neighbour changed, the list widened as its
-// scroll bar went) is copied from its picture, not drawn again, and the
-// screen shows what drawing each row's text in place shows. A line whose
-// glyphs reach out of its row has no picture: it is drawn at each paint.
-TEST(ListBox, RowsPaintedAgainShowTheirTextAsDrawnInPlace)
-{
-    RawViewList list;
-    QWidget *viewport = list.list->viewport();
-    const auto drawnInPlace = [&] {
-        const QImage screen = list.window.screen()->grabWindow(list.window.winId()).toImage();
-        QImage expected(viewport->size(), screen.format());
-        expected.fill(list.list->palette().color(QPalette::Base));
-        QPainter p(&expected);
-        p.setFont(viewport->font());
-        p.setPen(list.list->palette().color(QPalette::Text));
-        const int h = list.list->rowHeight();
-        for (int i = list.list->topIndex(); i < list.list->count(); ++i) {
-            QString text = list.list->line(i);
-            text.remove(QLatin1Char('\r'));
-            text.remove(QLatin1Char('\n'));
-            tk::ListBox::paintRowText(p, QRect(0, (i - list.list->topIndex()) * h, viewport->width(), h), text);
-        }
-        p.end();
-        return std::pair{screen.copy(QRect(viewport->mapTo(&list.window, QPoint(0, 0)), viewport->size())), expected};
-    };
-    int drawn = list.list->rowsDrawn();
-    for (int n = 1; n <= 30; ++n) {
-        list.list->addLine(QStringLiteral("$GPRMC,1235%1,A,4807.038,N,01131.000,E,5.2,028.4*65\r\n").arg(n));
-        list.list->scrollToBottom();
-        list.settle();
-        const auto [screen, expected] = drawnInPlace();
-        ASSERT_EQ(screen, expected) << n << " lines";
-        // Only the new line is drawn, whatever the paint covers (the row
-        // above it, all of them when the scroll bar came).
-        EXPECT_EQ(list.list->rowsDrawn() - drawn, 1) << n << " lines";
-        drawn = list.list->rowsDrawn();
-    }
-    list.list->addLine(QStringLiteral("\u00c5\u0301\u0301\u0301 g\u0327\u0327\u0327"));
-    list.list->scrollToBottom();
-    list.settle();
-    for (int k = 0; k < 2; ++k) {
-        drawn = list.list->rowsDrawn();
-        viewport->update();
-        list.settle();
-        EXPECT_GE(list.list->rowsDrawn() - drawn, 1) << "a line reaching out of its row, paint " << k + 1;
-    }
-}
-
 // Painting a tall list wakes no other thread: Qt hands a fill of many rows
 // to its pooled threads, which at a dozen sentences a second woke the
 // program some two hundred times a second.

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,9 +14,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -398,11 +395,6 @@ void ListBox::paintEvent(QPaintEvent *event)
         mixed_ = true;
     }
     QPainter painter(viewport());
-    const std::optional<RowLooks> looks = rowLooks(painter);
-    if (!looks || !(*looks == looks_)) {
-        rowPictures_.clear();
-        looks_ = looks.value_or(RowLooks{});
-    }
     const QRect area = event->rect();
     const int width = viewport()->width();
     // A row more on either side: what a glyph of theirs draws across their
@@ -418,88 +410,8 @@ void ListBox::paintEvent(QPaintEvent *event)
         QString text = lines_[static_cast<std::size_t>(i)];
         text.remove(QLatin1Char('\r'));
         text.remove(QLatin1Char('\n'));
-        if (const QImage *picture = looks && !selected ? rowPicture(text, *looks) : nullptr) {
-            painter.drawImage(row.topLeft(), *picture);
-        } else {
-            ++rowsDrawn_;
-            paintRowText(painter, row, text);
-        }
+        paintRowText(painter, row, text);
     }
-    // Only the lines in sight keep their pictures.
-    if (rowPictures_.size() > 2 * static_cast<qsizetype>(visibleRows()) + 2) {
-        QHash<QString, QImage> kept;
-        const int end = std::min(count(), top_ + visibleRows() + 1);
-        for (int i = top_; i < end; ++i) {
-            QString text = lines_[static_cast<std::size_t>(i)];
-            text.remove(QLatin1Char('\r'));
-            text.remove(QLatin1Char('\n'));
-            const auto it = rowPictures_.constFind(text);
-            if (it != rowPictures_.constEnd())
-                kept.insert(text, it.value());
-        }
-        rowPictures_ = std::move(kept);
-    }
-}
-
-std::optional<ListBox::RowLooks> ListBox::rowLooks(QPainter &painter) const
-{
-    // Rows are pictured only where a copy gives the pixels of drawing: an
-    // image painted at whole pixels, one pixel a pixel, on the viewport's
-    // own solid background.
-    QPaintEngine *engine = painter.paintEngine();
-    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return std::nullopt;
-    const auto *image = static_cast<const QImage *>(device);
-    const QTransform t = painter.deviceTransform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) ||
-        image->devicePixelRatio() != 1 || viewport()->devicePixelRatio() != 1)
-        return std::nullopt;
-    const QWidget *v = viewport();
-    const QBrush back = v->palette().brush(v->backgroundRole());
-    if (!v->autoFillBackground() || back.style() != Qt::SolidPattern || back.color().alpha() != 255)
-        return std::nullopt;
-    // As wide as the viewport gets when the scroll bar goes, so that the
-    // pictures serve with the bar and without it (what lies past the
-    // viewport's edge is cut there, as drawing in place cuts it).
-    return RowLooks{
-        image->format(), painter.font(), palette().color(QPalette::Text), back.color(), std::max(v->width(), width()),
-        rowHeight_};
-}
-
-const QImage *ListBox::rowPicture(const QString &text, const RowLooks &looks)
-{
-    if (const auto it = rowPictures_.constFind(text); it != rowPictures_.constEnd())
-        return it->isNull() ? nullptr : &it.value();
-    // Drawn with room above and below: a line whose glyphs reach out of its
-    // row is drawn in place each time, as the rows around it are.
-    const int margin = 2 * looks.height;
-    QImage room(looks.width, looks.height + 2 * margin, looks.format);
-    room.fill(looks.back);
-    {
-        QPainter p(&room);
-        p.setFont(looks.font);
-        p.setPen(looks.text);
-        ++rowsDrawn_;
-        paintRowText(p, QRect(0, margin, looks.width, looks.height), text);
-    }
-    const QImage blank = [&] {
-        QImage b(looks.width, 1, looks.format);
-        b.fill(looks.back);
-        return b;
-    }();
-    const auto bytes = static_cast<std::size_t>(room.bytesPerLine());
-    const auto clean = [&](int y) { return std::memcmp(room.constScanLine(y), blank.constScanLine(0), bytes) == 0; };
-    bool inside = true;
-    for (int y = 0; inside && y < room.height(); ++y) {
-        if (y == margin)
-            y += looks.height;
-        inside = y >= room.height() || clean(y);
-    }
-    QImage &kept = rowPictures_[text];
-    if (inside)
-        kept = room.copy(0, margin, looks.width, looks.height);
-    return kept.isNull() ? nullptr : &kept;
 }
 
 void ListBox::paintRowText(QPainter &painter, const QRect &row, const QString &text)

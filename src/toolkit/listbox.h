@@ -12,14 +12,10 @@
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
-#include <QFont>
-#include <QHash>
-#include <QImage>
 #include <QTimer>
 
 #include <climits>
 #include <deque>
-#include <optional>
 
 class QPainter;
 
@@ -62,9 +58,8 @@ public:
     static constexpr int refreshInterval = 250;
     // Whether a change waits to be shown.
     bool refreshPending() const { return refresh_.isActive(); }
-    // How often the lines were painted, and how many rows' texts were drawn.
+    // How often the lines were painted.
     int paintCount() const { return paints_; }
-    int rowsDrawn() const { return rowsDrawn_; }
     // A row's text as the list paints it: from rowMargin pixels in, centred
     // in the row's height, cut at the row's edges.
     static constexpr int rowMargin = 3;
@@ -90,24 +85,6 @@ private:
     void refresh();
     // The rows that changed since the last refresh shown.
     void showRows();
-
-    // A row's picture: what paintRowText draws on the row's background, on
-    // an image like the one the list is painted on. Kept for the lines in
-    // sight, so that a row painted again (its neighbour changed, the list
-    // widened when its scroll bar went) is copied, not drawn; only lines
-    // whose glyphs stay within their row have one.
-    struct RowLooks {
-        QImage::Format format = QImage::Format_Invalid;
-        QFont font;
-        QColor text, back;
-        int width = 0, height = 0;
-        bool operator==(const RowLooks &) const = default;
-    };
-    std::optional<RowLooks> rowLooks(QPainter &painter) const;
-    const QImage *rowPicture(const QString &text, const RowLooks &looks);
-    RowLooks looks_;
-    QHash<QString, QImage> rowPictures_;
-    int rowsDrawn_ = 0;
 
     std::deque<QString> lines_;
     int itemHeight_ = 0;
