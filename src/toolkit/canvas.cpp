@@ -106,15 +106,37 @@ void drawLine(Pixels &px, long long x0, long long y0, long long x1, long long y1
     long long last = step > 0 ? majorSize + margin - 1 - major0 : major0 + margin;
     first = std::max<long long>(first, 0);
     last = std::min(last, n - 1);
-    for (long long i = first; i <= last; ++i) {
-        const long long minor = minor0 + roundedQuotient(static_cast<Wide>(i) * minorChange, n);
-        if (minor < -margin || minor >= minorSize + margin)
-            continue;
-        const long long major = major0 + step * i;
-        if (alongX)
-            px.stamp(major, minor, width);
-        else
-            px.stamp(minor, major, width);
+    if (first > last)
+        return;
+    // The step i lies at minor0 + round(i * minorChange / n): the quotient
+    // of (2 i minorChange + n) by 2n, rounded down. It is followed from step
+    // to step by its remainder, which a step moves by 2 minorChange, never
+    // by more than the divisor: the same pixels as dividing at each step,
+    // without a division.
+    const long long divisor = 2 * n;
+    const Wide start = 2 * static_cast<Wide>(first) * minorChange + n;
+    long long quotient = roundedQuotient(static_cast<Wide>(first) * minorChange, n);
+    long long remainder = static_cast<long long>(start - static_cast<Wide>(quotient) * divisor);
+    const long long move = 2 * minorChange;
+    for (long long i = first;; ++i) {
+        const long long minor = minor0 + quotient;
+        if (minor >= -margin && minor < minorSize + margin) {
+            const long long major = major0 + step * i;
+            if (alongX)
+                px.stamp(major, minor, width);
+            else
+                px.stamp(minor, major, width);
+        }
+        if (i == last)
+            break;
+        remainder += move;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            ++quotient;
+        } else if (remainder < 0) {
+            remainder += divisor;
+            --quotient;
+        }
     }
 }
 

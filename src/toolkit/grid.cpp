@@ -29,6 +29,19 @@ std::size_t StringGrid::index(int col, int row) const
     return static_cast<std::size_t>(row * cols_ + col);
 }
 
+QRect StringGrid::cellArea(int col, int row) const
+{
+    return QRect(col * (colWidth_ + 1), row * (rowHeight_ + 1), colWidth_ + 1, rowHeight_ + 1);
+}
+
+void StringGrid::updateCell(int col, int row)
+{
+    // A cell changed repaints that cell only: a point recorded changes one
+    // cell and the selection, not the table.
+    if (col >= 0 && col < cols_ && row >= 0 && row < rows_)
+        update(cellArea(col, row));
+}
+
 const QString &StringGrid::cells(int col, int row) const
 {
     if (col < 0 || col >= cols_ || row < 0 || row >= rows_)
@@ -46,7 +59,7 @@ void StringGrid::setCell(int col, int row, const QString &text)
     cell = text;
     if (editor_ && !editor_->isHidden() && col == selCol_ && row == selRow_)
         placeEditor(true);
-    update();
+    updateCell(col, row);
 }
 
 void StringGrid::setSize(int colCount, int rowCount)
@@ -87,7 +100,7 @@ void StringGrid::setEditable(bool on)
             QString &cell = cells_[index(selCol_, selRow_)];
             if (cell != text) {
                 cell = text;
-                update();
+                updateCell(selCol_, selRow_);
             }
         });
     }
@@ -325,10 +338,11 @@ void StringGrid::setSelection(int col, int row)
         return;
     if (col == selCol_ && row == selRow_)
         return;
+    updateCell(selCol_, selRow_);
     selCol_ = col;
     selRow_ = row;
     placeEditor(true);
-    update();
+    updateCell(selCol_, selRow_);
 }
 
 bool StringGrid::cellAt(const QPoint &p, int &col, int &row) const
@@ -343,7 +357,9 @@ bool StringGrid::cellAt(const QPoint &p, int &col, int &row) const
 
 void StringGrid::paintEvent(QPaintEvent *event)
 {
-    Q_UNUSED(event);
+    // Each cell paints only its own pixels (its text is cut at its
+    // rectangle): the cells outside the area to paint are left out.
+    const QRegion &area = event->region();
     QPainter p(this);
     const QColor base = color().isValid() ? color() : QColor(Qt::white);
     p.fillRect(rect(), base);
@@ -357,6 +373,8 @@ void StringGrid::paintEvent(QPaintEvent *event)
             const int x = c * (colWidth_ + 1);
             if (x > width())
                 break;
+            if (!area.intersects(cellArea(c, r)))
+                continue;
             const QRect cell(x, y, colWidth_, rowHeight_);
             const bool fixed = (r == 0 || c == 0);
             const bool sel = !fixed && c == selCol_ && r == selRow_;

@@ -85,6 +85,10 @@ protected:
 
 private:
     std::size_t index(int col, int row) const;
+    // The pixels a cell paints: its own and the grid lines on its right and
+    // below. No two cells share one.
+    QRect cellArea(int col, int row) const;
+    void updateCell(int col, int row);
     // Moves the selection by (dc, dr) when that stays on a data cell.
     void moveSelection(int dc, int dr);
     // Shows the editor on the selected cell (entering it: its text, selected

@@ -43,11 +43,32 @@ class SteadyScrollBar : public QScrollBar {
 public:
     SteadyScrollBar() : QScrollBar(Qt::Vertical) {}
 
+    // The list sets range, page and value one after the other: the bar is
+    // compared with what it shows once they are all set, not at each of
+    // them (each step is a state of its own, and one a refresh would draw
+    // a picture of a state that never shows).
+    void beginChanges() { batching_ = true; }
+    void endChanges()
+    {
+        batching_ = false;
+        if (!deferred_)
+            return;
+        deferred_ = false;
+        if (!(steady() && shown_ && samePicture(*shown_, state())))
+            QScrollBar::sliderChange(SliderValueChange);
+    }
+
 protected:
     void sliderChange(SliderChange change) override
     {
-        if (change != SliderOrientationChange && steady() && shown_ && samePicture(*shown_, state()))
-            return;
+        if (change != SliderOrientationChange && steady() && shown_) {
+            if (batching_) {
+                deferred_ = true;
+                return;
+            }
+            if (samePicture(*shown_, state()))
+                return;
+        }
         QScrollBar::sliderChange(change);
     }
 
@@ -149,6 +170,7 @@ private:
     static constexpr int drawnBand = 16;
     // The state of the last paint; none when it was not steady.
     std::optional<State> shown_;
+    bool batching_ = false, deferred_ = false;
     std::vector<std::pair<State, QImage>> kept_;
 };
 
@@ -307,13 +329,19 @@ void ListBox::refresh()
     refresh_.stop();
     sinceRefresh_.start();
     QScrollBar *bar = verticalScrollBar();
+    // A bar set from outside (a test's plain one) takes each change alone.
+    auto *steady = dynamic_cast<SteadyScrollBar *>(bar);
     const int rows = visibleRows();
     // The rows follow top_ here, not the scroll bar.
     syncing_ = true;
     const int top = top_;
+    if (steady)
+        steady->beginChanges();
     bar->setRange(0, std::max(0, count() - rows));
     bar->setPageStep(rows);
     bar->setValue(top);
+    if (steady)
+        steady->endChanges();
     top_ = top;
     syncing_ = false;
     // Rows that a paint since the change already showed (a new colour

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
@@ -71,6 +73,53 @@ TEST(Canvas, LinesLeaveOutTheirEndPoint)
         c.lineTo(k.to.x(), k.to.y());
         EXPECT_EQ(inked(c, black), k.pixels) << k.name;
         EXPECT_EQ(c.penPos(), k.to) << k.name;
+    }
+}
+
+// Each step of a line along its longer axis puts the pixel whose other
+// coordinate is the exact rounded share of the way (halves going up), also
+// for lines that start or end far outside the image and are only followed
+// across it.
+TEST(Canvas, LinePixelsAreTheRoundedShareOfTheWay)
+{
+    const auto reference = [](QPoint from, QPoint to, int size) {
+        std::set<Pixel> out;
+        const long long dx = to.x() - from.x(), dy = to.y() - from.y();
+        const bool alongX = std::llabs(dx) >= std::llabs(dy);
+        const long long n = std::max(std::llabs(dx), std::llabs(dy));
+        for (long long i = 0; i < n; ++i) {
+            const long long major = (alongX ? from.x() : from.y()) + ((alongX ? dx : dy) > 0 ? i : -i);
+            const long long twice = 2 * i * (alongX ? dy : dx) + n;
+            const long long share = twice >= 0 ? twice / (2 * n) : -((-twice + 2 * n - 1) / (2 * n));
+            const long long minor = (alongX ? from.y() : from.x()) + share;
+            const long long x = alongX ? major : minor, y = alongX ? minor : major;
+            if (x >= 0 && x < size && y >= 0 && y < size)
+                out.insert({static_cast<int>(x), static_cast<int>(y)});
+        }
+        return out;
+    };
+    std::vector<std::pair<QPoint, QPoint>> lines = {
+        {{0, 0}, {23, 7}},
+        {{23, 7}, {0, 0}},
+        {{3, 20}, {20, 3}},
+        {{5, 0}, {6, 23}},
+        {{-7, 30}, {30, -9}},
+        {{-50000, 3}, {70001, 17}},
+        {{12, -90001}, {2, 40000}},
+        {{0, 0}, {11, 11}},
+        {{11, 0}, {0, 11}},
+        {{1, 2}, {24, 2}},
+        {{-100000, -99999}, {100000, 100001}},
+    };
+    // And a spread of short and long ones in every direction.
+    for (int k = 0; k < 200; ++k)
+        lines.push_back({{(k * 37) % 61 - 18, (k * 53) % 59 - 17}, {(k * 71) % 67 - 20, (k * 29) % 63 - 19}});
+    for (const auto &[from, to] : lines) {
+        tk::Canvas c = blank(24);
+        c.moveTo(from.x(), from.y());
+        c.lineTo(to.x(), to.y());
+        EXPECT_EQ(inked(c, black), reference(from, to, 24))
+            << from.x() << "," << from.y() << " to " << to.x() << "," << to.y();
     }
 }
 

@@ -4,10 +4,13 @@
 #include "support/threadwakes.h"
 #include "toolkit/listbox.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
 
@@ -316,6 +319,39 @@ TEST(ListBox, ScrollBarOfATallListPaintsWhatQtsOwnPaints)
         }
         list.list->clearLines();
         plain.list->clearLines();
+    }
+}
+
+// A refresh sets the bar's range, page and value one after the other: the
+// bar draws at most the one picture of where they all lead, not one of each
+// step between (each of them a state no paint shows).
+TEST(ListBox, ScrollBarDrawsOnePictureARefresh)
+{
+    struct Counting : QProxyStyle {
+        using QProxyStyle::QProxyStyle;
+        void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                const QWidget *widget) const override
+        {
+            if (control == CC_ScrollBar)
+                ++draws;
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+        }
+        mutable int draws = 0;
+    };
+    RawViewList list;
+    QScrollBar *bar = list.list->verticalScrollBar();
+    auto *style = new Counting(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(bar);
+    bar->setStyle(style);
+    for (int n = 1; n <= 20; ++n)
+        list.take(n);
+    ASSERT_TRUE(bar->isVisible());
+    // A picture is drawn in bands of 16 rows.
+    const int bands = (bar->height() + 15) / 16;
+    for (int n = 21; n <= 30; ++n) {
+        const int before = style->draws;
+        list.take(n);
+        EXPECT_LE(style->draws - before, bands) << n << " lines";
     }
 }
 

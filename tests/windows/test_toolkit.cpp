@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -578,6 +580,61 @@ TEST(StringGrid, ResizeKeepsTheCellsInBothSizes)
     EXPECT_EQ(g.col(), 2);
     QTest::keyClick(&g, Qt::Key_Up);
     EXPECT_EQ(g.row(), 1);
+}
+
+// A cell changed, or the selection moved, repaints those cells only, and the
+// screen shows what a paint of the whole table shows: texts too long for
+// their cell are cut at it, the grid lines stay.
+TEST(StringGrid, AChangedCellRepaintsThatCellAsTheWholeTablePaintsIt)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto *g = new tk::StringGrid(&window, 5, 6);
+    g->setBounds(0, 0, 330, 140);
+    g->setDefaultColWidth(64);
+    g->setDefaultRowHeight(20);
+    g->setFixedColor(QColor(192, 192, 192));
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 6; ++r)
+            g->setCell(c, r, QStringLiteral("%1.%2").arg(c).arg(r));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct Regions : QObject {
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+        QRegion painted;
+    } regions;
+    g->installEventFilter(&regions);
+    const auto screen = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    // The grid starts with its first data cell selected.
+    const QRect cell11(65, 21, 65, 21), cell22(2 * 65, 2 * 21, 65, 21), cell33(3 * 65, 3 * 21, 65, 21),
+        cell41(4 * 65, 21, 65, 21);
+    struct Step {
+        const char *name;
+        std::function<void()> change;
+        QRegion repainted;
+    };
+    const std::vector<Step> steps = {
+        {"a cell's text", [&] { g->setCell(2, 2, QStringLiteral("7.25")); }, cell22},
+        {"a text longer than its cell", [&] { g->setCell(3, 3, QStringLiteral("WWWWWWWWWWWWWWWW")); }, cell33},
+        {"the selection set", [&] { g->setSelection(2, 2); }, QRegion(cell11) + cell22},
+        {"the selection moved", [&] { g->setSelection(4, 1); }, QRegion(cell22) + cell41},
+        {"the selected cell's text", [&] { g->setCell(4, 1, QStringLiteral("6.5")); }, cell41},
+    };
+    for (const Step &step : steps) {
+        QTest::qWait(20);
+        regions.painted = QRegion();
+        step.change();
+        QTest::qWait(50);
+        EXPECT_EQ(regions.painted, step.repainted) << step.name;
+        const QImage partial = screen();
+        g->repaint();
+        EXPECT_EQ(partial, screen()) << step.name;
+    }
 }
 
 // The title-bar buttons each designed border asks of the window system.
