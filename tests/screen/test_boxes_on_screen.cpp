@@ -46,37 +46,13 @@ struct Session {
     RunningProgram program{desktop};
     WindowId main = 0;
 
-    bool start(const testenv::Settings &settings)
-    {
-        QDir().mkpath(program.folder());
-        testenv::writeSettings(program.folder(), settings);
-        // The boat's polar, so that the list has an entry.
-        QFile polar(program.folder() + QStringLiteral("polaires/Aurora.pl"));
-        if (!polar.open(QIODevice::WriteOnly) || polar.write(testenv::polarFile({{{2, 5}, "5.5"}})) <= 0)
-            return false;
-        polar.close();
-        return program.start();
-    }
+    bool start(const testenv::Settings &settings) { return writeBoatFolder(program, settings) && program.start(); }
 
-    std::string picture(const char *name)
-    {
-        const QString path = QDir::temp().filePath(QStringLiteral("venliro-%1.png").arg(QLatin1String(name)));
-        desktop.screenshot(path);
-        return "screen: " + path.toStdString() + "\nprogram output:\n" + program.output().toStdString();
-    }
+    std::string picture(const char *name) { return screenenv::picture(desktop, program, name); }
 
     // Answers the boxes of the main window's activation ("No port COM !"
     // when the settings name no port) until none is left.
-    void answerBoxes()
-    {
-        for (int i = 0; i < 5; ++i) {
-            const auto box = desktop.waitForWindow(QStringLiteral("Venliro"), 1500);
-            if (!box)
-                return;
-            desktop.key(*box, QStringLiteral("Return"));
-            (void)waitGone(*box);
-        }
-    }
+    void answerBoxes() { screenenv::answerBoxes(desktop); }
 
     // Chooses a recording mode on the main window and waits for its caption.
     bool chooseMode(QPoint choice, const QString &caption)

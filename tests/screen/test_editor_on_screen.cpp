@@ -44,33 +44,13 @@ struct Session {
     {
         testenv::Settings settings;
         settings.sentences = {1, 1, 1, 0, 1};
-        QDir().mkpath(program.folder());
-        testenv::writeSettings(program.folder(), settings);
-        QFile polar(program.folder() + QStringLiteral("polaires/Aurora.pl"));
-        if (!polar.open(QIODevice::WriteOnly) || polar.write(testenv::polarFile({{{2, 5}, "5.5"}})) <= 0)
-            return false;
-        polar.close();
-        return program.start();
+        return writeBoatFolder(program, settings) && program.start();
     }
 
-    std::string picture(const char *name)
-    {
-        const QString path = QDir::temp().filePath(QStringLiteral("venliro-%1.png").arg(QLatin1String(name)));
-        desktop.screenshot(path);
-        return "screen: " + path.toStdString() + "\nprogram output:\n" + program.output().toStdString();
-    }
+    std::string picture(const char *name) { return screenenv::picture(desktop, program, name); }
 
     // Answers the boxes of the main window's activation ("No port COM !").
-    void answerBoxes()
-    {
-        for (int i = 0; i < 5; ++i) {
-            const auto box = desktop.waitForWindow(QStringLiteral("Venliro"), 1500);
-            if (!box)
-                return;
-            desktop.key(*box, QStringLiteral("Return"));
-            (void)QTest::qWaitFor([&] { return !desktop.stacking().contains(*box); }, 5000);
-        }
-    }
+    void answerBoxes() { screenenv::answerBoxes(desktop); }
 
     bool toManualEdit()
     {

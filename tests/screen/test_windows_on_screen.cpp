@@ -72,23 +72,9 @@ struct Session {
     }
 
     // Answers every box the program shows until none is left.
-    void answerBoxes()
-    {
-        for (int i = 0; i < 5; ++i) {
-            const auto box = desktop.waitForWindow(boxCaption, 1500);
-            if (!box)
-                return;
-            desktop.key(*box, QStringLiteral("Return"));
-            (void)QTest::qWaitFor([&] { return !desktop.findWindow(boxCaption); }, 3000);
-        }
-    }
+    void answerBoxes() { screenenv::answerBoxes(desktop); }
 
-    std::string picture(const char *name)
-    {
-        const QString path = QDir::temp().filePath(QStringLiteral("venliro-%1.png").arg(QLatin1String(name)));
-        desktop.screenshot(path);
-        return "screen: " + path.toStdString() + "\nprogram output:\n" + program.output().toStdString();
-    }
+    std::string picture(const char *name) { return screenenv::picture(desktop, program, name); }
 };
 
 // Centred, to within the given pixels (a window whose frame Qt learns late

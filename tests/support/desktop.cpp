@@ -439,4 +439,30 @@ QString RunningProgram::output()
     return QString::fromLocal8Bit(process_.readAll());
 }
 
+std::string picture(const Desktop &desktop, RunningProgram &program, const char *name)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("venliro-%1.png").arg(QLatin1String(name)));
+    desktop.screenshot(path);
+    return "screen: " + path.toStdString() + "\nprogram output:\n" + program.output().toStdString();
+}
+
+void answerBoxes(const Desktop &desktop)
+{
+    for (int i = 0; i < 5; ++i) {
+        const auto box = desktop.waitForWindow(QStringLiteral("Venliro"), 1500);
+        if (!box)
+            return;
+        desktop.key(*box, QStringLiteral("Return"));
+        (void)QTest::qWaitFor([&] { return !desktop.stacking().contains(*box); }, 5000);
+    }
+}
+
+bool writeBoatFolder(RunningProgram &program, const testenv::Settings &settings)
+{
+    QDir().mkpath(program.folder());
+    testenv::writeSettings(program.folder(), settings);
+    QFile polar(program.folder() + QStringLiteral("polaires/Aurora.pl"));
+    return polar.open(QIODevice::WriteOnly) && polar.write(testenv::polarFile({{{2, 5}, "5.5"}})) > 0;
+}
+
 } // namespace screenenv

@@ -6,6 +6,8 @@
 // see: window titles, the title-bar buttons the window manager grants,
 // which window belongs to which, stacking, geometry, screenshots.
 
+#include "support/endtoend.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -15,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 // Skips a test whose desktop did not come up, saying why.
 #define NEED_DESKTOP(desktop)                                                                                          \
@@ -131,5 +134,17 @@ private:
     QProcess process_;
     QProcessEnvironment extra_;
 };
+
+// A screenshot of the desktop in the temporary folder as venliro-<name>.png,
+// and a text naming it with the program's output, for a failing check.
+std::string picture(const Desktop &desktop, RunningProgram &program, const char *name);
+
+// Answers with Return the program's boxes ("Venliro") as they come, each
+// gone before the next is looked for, until none comes within 1.5 s.
+void answerBoxes(const Desktop &desktop);
+
+// Writes settings into the program's folder, and the boat's polar Aurora
+// with one point (8 knots, 56 degrees: 5.5), so that the list has an entry.
+bool writeBoatFolder(RunningProgram &program, const testenv::Settings &settings);
 
 } // namespace screenenv
