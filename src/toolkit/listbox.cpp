@@ -318,10 +318,21 @@ void ListBox::changedFrom(int i)
 void ListBox::scheduleRefresh()
 {
     // A hidden list is brought up to date when it shows.
-    if (refresh_.isActive() || !isVisible())
+    if (!isVisible())
         return;
     const qint64 since = sinceRefresh_.isValid() ? sinceRefresh_.elapsed() : refreshInterval;
-    refresh_.start(static_cast<int>(std::max<qint64>(0, refreshInterval - since)));
+    // Once the interval has passed, a change shows as soon as the event
+    // that made it is over. Before, it waits for the next change after the
+    // interval, and for refreshLate more at most: a stream's changes come
+    // at the program's reads, so the refresh rides on a read instead of
+    // waking the program on a timer of its own.
+    if (since >= refreshInterval) {
+        if (!refresh_.isActive() || refresh_.remainingTime() > 0)
+            refresh_.start(0);
+        return;
+    }
+    if (!refresh_.isActive())
+        refresh_.start(static_cast<int>(refreshInterval - since + refreshLate));
 }
 
 void ListBox::refresh()

@@ -6,7 +6,9 @@
 // at either end cost the same whatever the list holds. The screen follows
 // the lines once the current event is over, and at most every
 // refreshInterval milliseconds: any number of changes made in one event, or
-// while a refresh waits, paint once.
+// while a refresh waits, paint once. Within the interval a change waits for
+// the first change after it (refreshLate more at most), so that a stream's
+// refreshes come with its reads.
 
 #include "toolkit/controls.h"
 
@@ -56,6 +58,9 @@ public:
     // follow a stream as closely as an eye reads it, and a line of 12
     // sentences a second paints a third as often as it receives.
     static constexpr int refreshInterval = 250;
+    // How long after the interval a change waits for another one to show
+    // with it, when none comes.
+    static constexpr int refreshLate = 125;
     // Whether a change waits to be shown.
     bool refreshPending() const { return refresh_.isActive(); }
     // How often the lines were painted.

@@ -5,6 +5,7 @@
 #include "toolkit/listbox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -238,6 +240,74 @@ TEST(ListBox, ChangesOfOneEventPaintOnce)
         c.change();
         shown.settle();
         EXPECT_EQ(list.paintCount() - before, c.paints) << c.name;
+    }
+}
+
+// A stream's lines come at the port's reads. The list shows them at most
+// four times a second, and each refresh comes at a read, right after the
+// change it shows, not on a timer of its own that wakes the program between
+// two reads. Once the stream stops, the last lines show within the interval
+// and refreshLate.
+TEST(ListBox, AStreamsRefreshesComeWithItsChanges)
+{
+    struct Case {
+        const char *name;
+        int readEvery; // ms
+    };
+    const std::vector<Case> cases = {
+        {"115200 baud, a read of 1 KiB every 89 ms", 89},
+        {"57600 baud, every 178 ms", 178},
+        {"38400 baud, every 267 ms", 267},
+        {"whole sentences at 12 a second", 83},
+    };
+    for (const Case &c : cases) {
+        ShownList shown;
+        tk::ListBox &list = *shown.list;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastChange = -1;
+        std::vector<qint64> lags; // from the last change to each paint
+        std::vector<qint64> paints;
+        struct Watch : QObject {
+            std::function<void()> onPaint;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    onPaint();
+                return false;
+            }
+        } watch;
+        watch.onPaint = [&] {
+            paints.push_back(clock.elapsed());
+            lags.push_back(clock.elapsed() - lastChange);
+        };
+        list.viewport()->installEventFilter(&watch);
+        QTimer reads;
+        int n = 0;
+        QObject::connect(&reads, &QTimer::timeout, [&] {
+            list.addLine(QStringLiteral("$IIMWV,%1.5,R,12.4,N,A*3A\r\n").arg(n++));
+            list.scrollToBottom();
+            lastChange = clock.elapsed();
+        });
+        reads.setTimerType(Qt::PreciseTimer);
+        reads.start(c.readEvery);
+        QTest::qWait(3000);
+        reads.stop();
+        const qint64 stopped = clock.elapsed();
+        const std::size_t during = paints.size();
+        QTest::qWait(tk::ListBox::refreshInterval + tk::ListBox::refreshLate + 200);
+        list.viewport()->removeEventFilter(&watch);
+
+        ASSERT_GE(during, 4u) << c.name;
+        for (std::size_t i = 0; i < during; ++i)
+            EXPECT_LT(lags[i], 30) << c.name << ": paint " << i << " came " << lags[i] << " ms after the last change";
+        for (std::size_t i = 1; i < during; ++i)
+            EXPECT_GE(paints[i] - paints[i - 1], tk::ListBox::refreshInterval - 5) << c.name << ": paint " << i;
+        // What came last is on the screen once the stream stops.
+        EXPECT_FALSE(list.refreshPending()) << c.name;
+        if (paints.size() > during) {
+            EXPECT_LE(paints.back() - stopped, tk::ListBox::refreshInterval + tk::ListBox::refreshLate + 30) << c.name;
+        }
     }
 }
 
