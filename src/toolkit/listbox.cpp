@@ -448,6 +448,11 @@ void ListBox::paintRowText(QPainter &painter, const QRect &row, const QString &t
 void ListBox::resizeEvent(QResizeEvent *event)
 {
     Control<QAbstractScrollArea>::resizeEvent(event);
+    // A change of width alone (the scroll bar shown or hidden as the lines
+    // come and go) leaves the same rows in sight, and the window system
+    // paints a resized view whole: nothing waits for a refresh.
+    if (event->oldSize().isValid() && event->oldSize().height() == event->size().height() && isVisible())
+        return;
     clampTop();
     changedFrom(0);
 }

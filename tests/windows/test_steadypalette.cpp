@@ -112,9 +112,11 @@ TEST(ListBox, TheScrollBarPaintsOnlyWhenItsPictureChanges)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
             return list;
         };
+        // Until the screen shows every change made so far, the window
+        // system's own paints of the resized view included.
         auto settle = [](tk::ListBox *list) {
             EXPECT_TRUE(QTest::qWaitFor([list] { return !list->refreshPending(); }, 2000));
-            QCoreApplication::processEvents();
+            QTest::qWait(50);
         };
         QWidget window;
         tk::ListBox *list = shown(window, 12);
