@@ -589,6 +589,9 @@ TABLE = [
 
 
 def main():
+    # Stopped from outside, the sessions still end their programs, gpsd and
+    # displays: a program left running would keep its pseudo-terminal's lock.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("program", help="the program's executable (build/venliro)")
     ap.add_argument("--rate", default="1000", help="sentences per second (0: no stream; full: the line full)")

@@ -212,6 +212,7 @@ void ListBox::insertLine(int i, const QString &text)
         lines_.push_back(text);
     else
         lines_.insert(lines_.begin() + i, text);
+    ++taken_;
     if (selected_ >= i)
         ++selected_;
     changedFrom(i);
@@ -320,25 +321,31 @@ void ListBox::scheduleRefresh()
     // A hidden list is brought up to date when it shows.
     if (!isVisible())
         return;
-    const qint64 since = sinceRefresh_.isValid() ? sinceRefresh_.elapsed() : refreshInterval;
+    const bool flood = taken_ > visibleRows();
+    const int interval = flood ? floodInterval : refreshInterval;
+    const int late = flood ? floodInterval : refreshLate;
+    const qint64 since = sinceRefresh_.isValid() ? sinceRefresh_.elapsed() : interval;
     // Once the interval has passed, a change shows as soon as the event
     // that made it is over. Before, it waits for the next change after the
     // interval, and for refreshLate more at most: a stream's changes come
     // at the program's reads, so the refresh rides on a read instead of
     // waking the program on a timer of its own.
-    if (since >= refreshInterval) {
+    if (since >= interval) {
         if (!refresh_.isActive() || refresh_.remainingTime() > 0)
             refresh_.start(0);
         return;
     }
-    if (!refresh_.isActive())
-        refresh_.start(static_cast<int>(refreshInterval - since + refreshLate));
+    // A list that floods while its refresh waits waits the longer interval.
+    const qint64 left = interval - since;
+    if (!refresh_.isActive() || (flood && refresh_.remainingTime() < left))
+        refresh_.start(static_cast<int>(left + late));
 }
 
 void ListBox::refresh()
 {
     refresh_.stop();
     sinceRefresh_.start();
+    taken_ = 0;
     QScrollBar *bar = verticalScrollBar();
     // A bar set from outside (a test's plain one) takes each change alone.
     auto *steady = dynamic_cast<SteadyScrollBar *>(bar);

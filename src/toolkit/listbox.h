@@ -61,6 +61,11 @@ public:
     // How long after the interval a change waits for another one to show
     // with it, when none comes.
     static constexpr int refreshLate = 125;
+    // The interval of a list whose lines flow faster than it shows them
+    // (more lines came since the last refresh than it has rows in sight:
+    // each refresh shows a screen of lines the eye has not read); such a
+    // change waits as long again for the next one.
+    static constexpr int floodInterval = 400;
     // Whether a change waits to be shown.
     bool refreshPending() const { return refresh_.isActive(); }
     // How often the lines were painted.
@@ -108,6 +113,8 @@ private:
     bool syncing_ = false;
     int selected_ = -1;
     int paints_ = 0;
+    // Lines taken since the last refresh.
+    int taken_ = 0;
     QTimer refresh_;
     QElapsedTimer sinceRefresh_;
 };

@@ -244,21 +244,27 @@ TEST(ListBox, ChangesOfOneEventPaintOnce)
 }
 
 // A stream's lines come at the port's reads. The list shows them at most
-// four times a second, and each refresh comes at a read, right after the
-// change it shows, not on a timer of its own that wakes the program between
-// two reads. Once the stream stops, the last lines show within the interval
-// and refreshLate.
+// four times a second (a flood of more lines a refresh than it shows rows,
+// two and a half), and each refresh comes at a read, right after the change
+// it shows, not on a timer of its own that wakes the program between two
+// reads. Once the stream stops, the last lines show within the interval and
+// the wait after it.
 TEST(ListBox, AStreamsRefreshesComeWithItsChanges)
 {
     struct Case {
         const char *name;
         int readEvery; // ms
+        int linesARead;
+        int interval, late; // between two paints; the wait after a stop
     };
+    const int quick = tk::ListBox::refreshInterval, flood = tk::ListBox::floodInterval;
     const std::vector<Case> cases = {
-        {"115200 baud, a read of 1 KiB every 89 ms", 89},
-        {"57600 baud, every 178 ms", 178},
-        {"38400 baud, every 267 ms", 267},
-        {"whole sentences at 12 a second", 83},
+        {"115200 baud, a read every 89 ms", 89, 1, quick, tk::ListBox::refreshLate},
+        {"57600 baud, every 178 ms", 178, 1, quick, tk::ListBox::refreshLate},
+        {"38400 baud, every 267 ms", 267, 1, quick, tk::ListBox::refreshLate},
+        {"whole sentences at 12 a second", 83, 1, quick, tk::ListBox::refreshLate},
+        {"a flood: 27 lines every 89 ms in 5 rows", 89, 27, flood, flood},
+        {"a flood: 9 lines every 267 ms in 5 rows", 267, 9, flood, flood},
     };
     for (const Case &c : cases) {
         ShownList shown;
@@ -285,8 +291,13 @@ TEST(ListBox, AStreamsRefreshesComeWithItsChanges)
         QTimer reads;
         int n = 0;
         QObject::connect(&reads, &QTimer::timeout, [&] {
-            list.addLine(QStringLiteral("$IIMWV,%1.5,R,12.4,N,A*3A\r\n").arg(n++));
-            list.scrollToBottom();
+            for (int k = 0; k < c.linesARead; ++k) {
+                list.addLine(QStringLiteral("$IIMWV,%1.5,R,12.4,N,A*3A\r\n").arg(n++));
+                if (list.count() > 30)
+                    list.clearLines();
+                else
+                    list.scrollToBottom();
+            }
             lastChange = clock.elapsed();
         });
         reads.setTimerType(Qt::PreciseTimer);
@@ -295,18 +306,18 @@ TEST(ListBox, AStreamsRefreshesComeWithItsChanges)
         reads.stop();
         const qint64 stopped = clock.elapsed();
         const std::size_t during = paints.size();
-        QTest::qWait(tk::ListBox::refreshInterval + tk::ListBox::refreshLate + 200);
+        QTest::qWait(c.interval + c.late + 200);
         list.viewport()->removeEventFilter(&watch);
 
         ASSERT_GE(during, 4u) << c.name;
         for (std::size_t i = 0; i < during; ++i)
             EXPECT_LT(lags[i], 30) << c.name << ": paint " << i << " came " << lags[i] << " ms after the last change";
         for (std::size_t i = 1; i < during; ++i)
-            EXPECT_GE(paints[i] - paints[i - 1], tk::ListBox::refreshInterval - 5) << c.name << ": paint " << i;
+            EXPECT_GE(paints[i] - paints[i - 1], c.interval - 5) << c.name << ": paint " << i;
         // What came last is on the screen once the stream stops.
         EXPECT_FALSE(list.refreshPending()) << c.name;
         if (paints.size() > during) {
-            EXPECT_LE(paints.back() - stopped, tk::ListBox::refreshInterval + tk::ListBox::refreshLate + 30) << c.name;
+            EXPECT_LE(paints.back() - stopped, c.interval + c.late + 30) << c.name;
         }
     }
 }
