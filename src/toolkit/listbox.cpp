@@ -487,6 +487,8 @@ void ListBox::mousePressEvent(QMouseEvent *event)
     if (i < count() && i != selected_) {
         selected_ = i;
         changedFrom(i);
+        // What the user does shows at once, whatever the lines' flow.
+        refresh();
     }
 }
 

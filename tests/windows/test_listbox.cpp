@@ -201,6 +201,48 @@ TEST(ListBox, NewestInSightAndTopKeptOnInsertion)
     EXPECT_FALSE(list.verticalScrollBar()->isVisible()) << "nothing to scroll";
 }
 
+// A click selects the row under it at once, whatever the lines' flow, and
+// the row selected before shows unselected again, above or below.
+TEST(ListBox, AClickedRowShowsSelectedAtOnceAndTheOldOneUnselected)
+{
+    struct Case {
+        const char *name;
+        int first, second;
+    };
+    const std::vector<Case> cases = {
+        {"a row below the old one", 1, 3},
+        {"a row above the old one", 3, 0},
+    };
+    const auto click = [](tk::ListBox &list, int row) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, row * 20 + 10));
+    };
+    for (const Case &c : cases) {
+        ShownList shown, fresh;
+        for (ShownList *s : {&shown, &fresh}) {
+            for (int i = 0; i < 5; ++i)
+                s->list->addLine(QStringLiteral("$IIMWV,%1.5,R,12.4,N,A*3A").arg(i));
+            s->settle();
+        }
+        click(*shown.list, c.first);
+        shown.settle();
+        // A flood of lines below the rows in sight: the click still shows
+        // at once.
+        for (int i = 0; i < 40; ++i)
+            shown.list->addLine(QStringLiteral("$IIVHW,,T,,M,06.11,N,11.31,K*51"));
+        for (int i = 0; i < 40; ++i)
+            fresh.list->addLine(QStringLiteral("$IIVHW,,T,,M,06.11,N,11.31,K*51"));
+        click(*shown.list, c.second);
+        EXPECT_EQ(shown.list->itemIndex(), c.second) << c.name;
+        QTest::qWait(40);
+        EXPECT_FALSE(shown.list->refreshPending()) << c.name << ": the click waits for a refresh";
+        click(*fresh.list, c.second);
+        fresh.settle();
+        shown.settle();
+        const auto screen = [](ShownList &l) { return l.window.screen()->grabWindow(l.window.winId()).toImage(); };
+        EXPECT_EQ(screen(shown), screen(fresh)) << c.name;
+    }
+}
+
 TEST(ListBox, ChangesOfOneEventPaintOnce)
 {
     ShownList shown;
