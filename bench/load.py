@@ -585,6 +585,8 @@ TABLE = [
     ("12/s Manual Edit, raw sentence view open", "rawview-manual", "12", None),
     ("38400 baud full", "recording", "full", 38400),
     ("115200 baud full", "recording", "full", 115200),
+    ("12/s Manual Edit", "manual", "12", None),
+    ("115200 baud full, raw sentence view open", "rawview", "full", 115200),
 ]
 
 
