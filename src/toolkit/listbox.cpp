@@ -327,9 +327,9 @@ void ListBox::scheduleRefresh()
     const qint64 since = sinceRefresh_.isValid() ? sinceRefresh_.elapsed() : interval;
     // Once the interval has passed, a change shows as soon as the event
     // that made it is over. Before, it waits for the next change after the
-    // interval, and for refreshLate more at most: a stream's changes come
-    // at the program's reads, so the refresh rides on a read instead of
-    // waking the program on a timer of its own.
+    // interval, and for `late` more at most: a stream's changes come at the
+    // program's reads, so the refresh rides on a read instead of waking the
+    // program on a timer of its own.
     if (since >= interval) {
         if (!refresh_.isActive() || refresh_.remainingTime() > 0)
             refresh_.start(0);

@@ -227,10 +227,9 @@ TEST(ListBox, AClickedRowShowsSelectedAtOnceAndTheOldOneUnselected)
         shown.settle();
         // A flood of lines below the rows in sight: the click still shows
         // at once.
-        for (int i = 0; i < 40; ++i)
-            shown.list->addLine(QStringLiteral("$IIVHW,,T,,M,06.11,N,11.31,K*51"));
-        for (int i = 0; i < 40; ++i)
-            fresh.list->addLine(QStringLiteral("$IIVHW,,T,,M,06.11,N,11.31,K*51"));
+        for (ShownList *s : {&shown, &fresh})
+            for (int i = 0; i < 40; ++i)
+                s->list->addLine(QStringLiteral("$IIVHW,,T,,M,06.11,N,11.31,K*51"));
         click(*shown.list, c.second);
         EXPECT_EQ(shown.list->itemIndex(), c.second) << c.name;
         QTest::qWait(40);
